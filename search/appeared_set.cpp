@@ -1,0 +1,46 @@
+#include "appeared_set.h"
+
+#include <cassert>
+
+AppearedSet::AppearedSet(int range, int keySize)
+    : ranks_(range, keySize), bits_(static_cast<std::size_t>(ranks_.count() / 8 + 1 + sizeof(NumberMask)), 0) {
+    // A row of completions is read as one 128-bit word shifted by up to 7 bits.
+    assert(range >= 1 && range <= 120 && keySize >= 1 && keySize <= range);
+}
+
+void AppearedSet::orRow(std::int64_t rowStart, NumberMask rowBits) {
+    NumberMask v;
+    std::uint8_t* at = bits_.data() + (rowStart >> 3);
+    std::memcpy(&v, at, sizeof v);
+    v |= rowBits << (rowStart & 7);
+    std::memcpy(at, &v, sizeof v);
+}
+
+void AppearedSet::insertCombinationsOf(std::vector<Number> numbers) {
+    const int range = this->range();
+    const int keySize = this->keySize();
+    numbers.erase(std::remove_if(numbers.begin(), numbers.end(), [&](Number n) { return n < 1 || n > range; }),
+                  numbers.end());
+    std::sort(numbers.begin(), numbers.end());
+    numbers.erase(std::unique(numbers.begin(), numbers.end()), numbers.end());
+    const int count = static_cast<int>(numbers.size());
+    if (count < keySize) return;
+
+    NumberMask line = 0;
+    for (Number n : numbers) line |= NumberMask{1} << (n - 1);
+
+    // Walk every prefix of keySize - 1 numbers, carrying the partial rank, and mark all of the
+    // line's numbers above the prefix as its completions at once.
+    const LexRanks& r = ranks_;
+    auto walk = [&](auto& self, int from, int chosen, int last, std::int64_t partial) -> void {
+        if (chosen == keySize - 1) {
+            if (last < range) orRow(partial - r.tail(0, last + 1), line >> last);
+            return;
+        }
+        for (int i = from; i <= count - (keySize - chosen); ++i) {
+            const Number x = numbers[static_cast<std::size_t>(i)];
+            self(self, i + 1, chosen + 1, x, partial - r.tail(keySize - chosen - 1, x) + r.tail(keySize - chosen - 2, x + 1));
+        }
+    };
+    walk(walk, 0, 0, 0, r.tail(keySize - 1, 1));
+}
