@@ -1,0 +1,76 @@
+#include "random_searches.h"
+
+#include <algorithm>
+#include <array>
+#include <numeric>
+
+#include "appeared_set.h"
+#include "random_source.h"
+
+namespace {
+
+constexpr int kRange = 80;
+
+// Shuffles 1..80 afresh and returns its first K numbers, ascending. The modulus is uneven
+// for most i; the picks follow it as they fall.
+template <int K>
+std::array<Number, K> shuffleDraw() {
+    std::array<Number, kRange> pool;
+    std::iota(pool.begin(), pool.end(), 1);
+    for (int i = kRange - 1; i >= 1; --i) std::swap(pool[i], pool[nextRandom() % (i + 1)]);
+    std::array<Number, K> picked;
+    std::copy(pool.begin(), pool.begin() + K, picked.begin());
+    std::sort(picked.begin(), picked.end());
+    return picked;
+}
+
+// Every keySize-combination of every line's number set.
+AppearedSet collectAppeared(const DrawLineList& lines, int keySize) {
+    AppearedSet appeared(kRange, keySize);
+    for (const auto& line : lines) {
+        const NumberSet numbers = parseLine(line);
+        if (static_cast<int>(numbers.size()) >= keySize)
+            appeared.insertCombinationsOf(std::vector<Number>(numbers.begin(), numbers.end()));
+    }
+    return appeared;
+}
+
+}  // namespace
+
+std::vector<Number> random_detail::findNeverAppearedTriple(const DrawLineList& lines, std::size_t& drawn) {
+    const AppearedSet appeared = collectAppeared(lines, 3);
+    for (drawn = 0; drawn < kTripleAttempts;) {
+        const auto c = shuffleDraw<3>();
+        ++drawn;
+        if (!appeared.contains(Triple(c[0], c[1], c[2]))) return {c.begin(), c.end()};
+    }
+    return {};
+}
+
+CombinationList random_detail::findTenNeverAppearedQuints(const DrawLineList& lines, std::size_t& drawn) {
+    AppearedSet appeared = collectAppeared(lines, 5);
+    CombinationList found;
+    for (drawn = 0; found.size() < 10 && drawn < kQuintAttempts; ++drawn) {
+        std::vector<Number> c = randomQuint5from80();
+        const Quint key(c[0], c[1], c[2], c[3], c[4]);
+        if (appeared.contains(key)) continue;
+        appeared.insert(key);
+        found.push_back(std::move(c));
+    }
+    return found;
+}
+
+std::vector<Number> findNeverAppearedTripleInFlight(const DrawLineList& lines) {
+    std::size_t drawn;
+    return random_detail::findNeverAppearedTriple(lines, drawn);
+}
+
+std::vector<Number> randomQuint5from80() {
+    const auto c = shuffleDraw<5>();
+    return {c.begin(), c.end()};
+}
+
+CombinationList findTenNeverAppearedQuint5from80(const DrawLineList& lines) {
+    std::size_t drawn;
+    return random_detail::findTenNeverAppearedQuints(lines, drawn);
+}

@@ -1,0 +1,32 @@
+#pragma once
+// Random searches over 1..80 that test shuffled candidates against the appeared combinations
+// of the draws: one triple that never occurred together, and ten five-number sets that never
+// occurred as a whole. Each candidate is the first numbers of a fresh shuffle of 1..80, which
+// takes 79 values of the random source.
+
+#include <cstddef>
+#include <vector>
+
+#include "draw_lines.h"
+#include "records.h"
+
+// Candidates drawn at most per call.
+constexpr std::size_t kTripleAttempts = 4'000'000;
+constexpr std::size_t kQuintAttempts = 2'000'000;
+
+// Three ascending numbers of 1..80 that no draw line holds together, from the first candidate
+// that passes; empty when kTripleAttempts candidates all failed.
+std::vector<Number> findNeverAppearedTripleInFlight(const DrawLineList& lines);
+
+// Five distinct numbers of 1..80, ascending: the first five of a shuffle.
+std::vector<Number> randomQuint5from80();
+
+// Up to ten different five-number sets that no draw line holds, in order of discovery; fewer,
+// or none, only when kQuintAttempts candidates have been drawn first.
+CombinationList findTenNeverAppearedQuint5from80(const DrawLineList& lines);
+
+namespace random_detail {
+// The searches above, also telling how many candidates they drew.
+std::vector<Number> findNeverAppearedTriple(const DrawLineList& lines, std::size_t& drawn);
+CombinationList findTenNeverAppearedQuints(const DrawLineList& lines, std::size_t& drawn);
+}  // namespace random_detail
