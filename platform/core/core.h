@@ -1,0 +1,49 @@
+// What the core's files share with each other and with the backends.
+#pragma once
+
+#include "state.h"
+
+#include <string>
+
+namespace w32 {
+
+// Built-in control classes "BUTTON", "EDIT" and "STATIC".
+void registerSystemClasses(State& s);
+bool isReadOnly(const Window& window);
+bool isEnabled(const Window& window);
+bool isVisible(const Window& window);
+
+// Sends WM_COMMAND (notification << 16 | id, control) to the control's parent.
+void notifyParent(const Window& control, WORD notification);
+
+// The colours a control's parent answers to WM_CTLCOLORSTATIC / WM_CTLCOLOREDIT, as a paint asks them.
+struct Colours {
+    HBRUSH brush;
+    COLORREF brushColour;  // CLR_INVALID when there is no brush
+    COLORREF textColour;
+    COLORREF backColour;
+};
+Colours askColours(HWND control);
+
+// Frame sizes around a client rectangle: how far each edge of the window lies outside it.
+RECT nonClientFrame(DWORD style, DWORD exStyle, bool menu);
+int menuBarHeight();
+// The client size of a window from its outer size, style and menu.
+void clientSize(const Window& window, int& width, int& height);
+
+// User input, shared by the display and the test API. Each returns whether the input reached the program.
+bool userClick(HWND button);
+bool userChooseMenu(HWND topLevel, UINT_PTR id);
+bool userType(HWND edit, const std::string& textCp1250);
+bool userReplaceText(HWND edit, const std::string& textCp1250);
+bool userClose(HWND topLevel);
+
+// A modal dialog is up while one of these lives.
+struct ModalScope {
+    ModalScope();
+    ~ModalScope();
+    ModalScope(const ModalScope&) = delete;
+    ModalScope& operator=(const ModalScope&) = delete;
+};
+
+}  // namespace w32
