@@ -1,5 +1,6 @@
 #include "exhaustive.h"
 
+#include <array>
 #include <cassert>
 
 namespace {
@@ -9,8 +10,20 @@ int lowestNumber(NumberMask m) {
     return low ? __builtin_ctzll(low) + 1 : __builtin_ctzll(static_cast<std::uint64_t>(m >> 64)) + 65;
 }
 
-int countNumbers(NumberMask m) {
-    return __builtin_popcountll(static_cast<std::uint64_t>(m)) + __builtin_popcountll(static_cast<std::uint64_t>(m >> 64));
+// Cheaper than a full count where few numbers are needed, which is the case deep in the walk.
+bool holdsAtLeast(NumberMask m, int n) {
+    for (; n > 1 && m; --n) m &= m - 1;
+    return n <= 0 || m != 0;
+}
+
+// The numbers of m less its n highest: a set needs n more numbers above its next one.
+NumberMask withoutHighest(NumberMask m, int n) {
+    for (; n > 0 && m; --n) {
+        const auto high = static_cast<std::uint64_t>(m >> 64);
+        const int top = high ? 127 - __builtin_clzll(high) : 63 - __builtin_clzll(static_cast<std::uint64_t>(m));
+        m &= ~(NumberMask{1} << top);
+    }
+    return m;
 }
 
 NumberMask above(int x) { return x >= 128 ? 0 : ~NumberMask{0} << x; }  // numbers x+1 and up
@@ -19,7 +32,19 @@ NumberMask above(int x) { return x >= 128 ? 0 : ~NumberMask{0} << x; }  // numbe
 // max(P) such that no stored combination lies inside P + z. It narrows for a child P + x by
 // the completions of every prefix row T + x, T a (m-2)-subset of P; the rows are addressed by
 // partial lexicographic ranks kept per subset size and extended by one number per level.
+// A child is tried only while enough allowed numbers lie above it to complete the set.
 class Walk {
+    // C(n, j) for the subset counts of prefixes.
+    static int choose(int n, int j) {
+        static const auto table = [] {
+            std::array<std::array<int, kMaxKeySize>, kMaxSetSize + 1> t{};
+            for (int a = 0; a <= kMaxSetSize; ++a)
+                for (int b = 0; b < kMaxKeySize; ++b) t[a][b] = static_cast<int>(binomial(a, b));
+            return t;
+        }();
+        return table[static_cast<std::size_t>(n)][static_cast<std::size_t>(j)];
+    }
+
 public:
     Walk(const AppearedSet& appeared, int setSize, const SetVisitor& visit)
         : set_(appeared),
@@ -43,16 +68,20 @@ public:
 
 private:
     bool descend(int depth, NumberMask allowed) {
-        const std::size_t need = static_cast<std::size_t>(k_ - depth);  // numbers still to add
+        const int need = k_ - depth;  // numbers still to add
         if (need == 1) return emitLeaves(allowed);
-        const int rows = m_ >= 2 ? static_cast<int>(binomial(depth, m_ - 2)) : 0;
+        const int rows = m_ >= 2 ? choose(depth, m_ - 2) : 0;
         const std::int64_t* rowPartials = m_ >= 2 ? partials_[static_cast<std::size_t>(m_ - 2)].data() : nullptr;
-        for (NumberMask rest = allowed; rest; rest &= rest - 1) {
-            const int x = lowestNumber(rest);
+        const int after = need - 1;  // numbers still to add after x
+        for (NumberMask firsts = withoutHighest(allowed, after); firsts; firsts &= firsts - 1) {
+            const int x = lowestNumber(firsts);
             NumberMask next = allowed & above(x);
-            for (int t = 0; t < rows && next; ++t)
-                next &= ~set_.completions(rowPartials[t] - ranks_.tail(1, x), x);
-            if (static_cast<std::size_t>(countNumbers(next)) < need - 1) continue;
+            // next & (next - 1) is zero when one number is left: as dead as none if two are needed.
+            const NumberMask spare = after >= 2 ? 1 : 0;
+            const std::int64_t rowOffset = ranks_.tail(1, x);
+            for (int t = 0; t < rows && (next & (next - spare)); ++t)
+                next &= ~set_.completions(rowPartials[t] - rowOffset, x);
+            if (!holdsAtLeast(next, after)) continue;
             chosen_[static_cast<std::size_t>(depth)] = x;
             extendPartials(depth, x);
             if (!descend(depth + 1, next)) return false;
@@ -74,10 +103,10 @@ private:
         for (int j = m_ - 2; j >= 1; --j) {
             auto& into = partials_[static_cast<std::size_t>(j)];
             const auto& from = partials_[static_cast<std::size_t>(j - 1)];
-            const std::size_t have = binomial(depth, j);
-            const std::size_t add = binomial(depth, j - 1);
-            for (std::size_t i = 0; i < add; ++i)
-                into[have + i] = from[i] - ranks_.tail(m_ - j, x) + ranks_.tail(m_ - j - 1, x + 1);
+            const int have = choose(depth, j);
+            const int add = choose(depth, j - 1);
+            for (int i = 0; i < add; ++i)
+                into[static_cast<std::size_t>(have + i)] = from[static_cast<std::size_t>(i)] - ranks_.tail(m_ - j, x) + ranks_.tail(m_ - j - 1, x + 1);
         }
     }
 
@@ -106,7 +135,7 @@ AppearedSet collectAppeared(const ExhaustiveKind& kind, const DrawLineList& line
 }
 
 bool forEachNeverAppeared(const AppearedSet& appeared, int setSize, const SetVisitor& visit) {
-    assert(setSize >= appeared.keySize());
+    assert(setSize >= appeared.keySize() && setSize <= kMaxSetSize && appeared.keySize() <= kMaxKeySize);
     return Walk(appeared, setSize, visit).run();
 }
 
