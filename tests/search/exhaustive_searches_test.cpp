@@ -97,7 +97,7 @@ TEST(FindAllSearches, ReturnEveryPassingSetFromFirstToLast) {
         {"5 of 8, all 80", findAllNeverAppearedOcts5from8InFlight, {allNumbers(1, 80)}, 0, {}, {}},
         // Only sets holding 1 to 4 and four more keep out of a draw of 5 to 80.
         {"5 of 8, all but four", findAllNeverAppearedOcts5from8InFlight, {allNumbers(5, 80)}, 1282975, {1, 2, 3, 4, 5, 6, 7, 8}, {1, 2, 3, 4, 77, 78, 79, 80}},
-        {"5 of 7, all but three", findAllNeverAppearedSevens5from7, {allNumbers(4, 80)}, 0, {}, {}},
+        {"5 of 7, all but two", findAllNeverAppearedSevens5from7, {allNumbers(3, 80)}, 0, {}, {}},
         {"pairs 42, no draws", findAllNeverAppearedPairs_1_42, {}, 861, {1, 2}, {41, 42}},
         {"pairs 42, 1 2", findAllNeverAppearedPairs_1_42, {"1,2"}, 860, {1, 3}, {41, 42}},
         {"2 of 3 42, no draws", findAllNeverAppearedTriple2from3AnyOrder42_pairg, {}, 11480, {1, 2, 3}, {40, 41, 42}},
