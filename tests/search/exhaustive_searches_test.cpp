@@ -141,3 +141,17 @@ TEST(FindAllSearches, ListsPastTheRowCapComeBackCutAndSaySo) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ExhaustiveSearches, HostileLinesNeitherCrashNorHang) {
+    std::string huge;
+    for (int i = 0; i < 50000; ++i) huge += "99999999999999999999,\xFF\xFE" "7,-2147483648,";
+    const DrawLineList lines = {huge, std::string(300000, ','), "\x80\x81\x82", std::string(1 << 20, '5'),
+                                "1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,20," + huge};
+    EXPECT_EQ(findNeverAppearedPair(lines), (Set{1, 21}));
+    EXPECT_EQ(findNeverAppearedSingle_1_42(lines), 21);
+    EXPECT_EQ(findAllNeverAppearedOcts5from8InFlight(lines).size(), kFindAllRowCap);
+}
+
+}  // namespace
