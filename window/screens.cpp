@@ -50,11 +50,14 @@ const GameScreenRow kShowGameChoice[] = {
     {39, {{&kLottoButtons}, {&kGameChoiceButtons}}},
 };
 
-const ScreenChange kPrepareSearch = {{&kStartPane}, {&kFields, &kGameChoiceButtons}};
-const ScreenChange kShowHelp = {
-    {&kFields, &kGameChoiceButtons, &kMultiMultiButtons, &kMiniLottoButtons, &kLottoButtons},
-    {&kHelpPane}};
-const ScreenChange kCloseHelp = {{&kHelpPane}, {&kFields, &kGameChoiceButtons}};
+// The menu items can be chosen on every screen, so each hides every control of the other
+// screens: controls of two screens shown together would overlap at shared places.
+const ScreenChange kToGameChoice = {
+    {&kStartPane, &kHelpPane, &kMultiMultiButtons, &kMiniLottoButtons, &kLottoButtons},
+    {&kFields, &kGameChoiceButtons}};
+const ScreenChange kToHelp = {{&kStartPane, &kFields, &kGameChoiceButtons, &kMultiMultiButtons,
+                               &kMiniLottoButtons, &kLottoButtons},
+                              {&kHelpPane}};
 
 // The buttons that searches and loads may have left disabled, "Inne gry" among them; the
 // results-file buttons are not touched.
@@ -112,8 +115,8 @@ void ClearGameScreen(int command) {
     for (HWND* button : row->enables) EnableWindow(*button, TRUE);
 }
 
-void PrepareSearch() { Apply(kPrepareSearch); }
+void PrepareSearch() { Apply(kToGameChoice); }
 
-void ShowHelp() { Apply(kShowHelp); }
+void ShowHelp() { Apply(kToHelp); }
 
-void CloseHelp() { Apply(kCloseHelp); }
+void CloseHelp() { Apply(kToGameChoice); }

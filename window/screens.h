@@ -1,6 +1,6 @@
 // Moving between the screens of the main window. A screen is only the set of controls shown
-// together: every handler hides and shows controls and sets enabled flags, nothing more, and
-// the current screen is stored nowhere but in what is visible.
+// together, so the current screen is stored nowhere but in what is visible. The handlers hide
+// and show controls; only ClearGameScreen touches field texts and enabled flags.
 #pragma once
 
 // 14, 27, 38: from the game choice to the Multi Multi, Mini Lotto or Lotto screen.
@@ -9,9 +9,10 @@ void ShowGameScreen(int command);
 void ShowGameChoice(int command);
 // 12, 26, 37: empties the four fields and enables the game screen's buttons again.
 void ClearGameScreen(int command);
-// 1001: from the start text to the game choice.
+// The menu's three items lead to their screen from whichever screen is showing.
+// 1001: to the game choice; meant for leaving the start text.
 void PrepareSearch();
-// 1003: the help text in place of the fields and buttons.
+// 1003: the help text alone.
 void ShowHelp();
-// 1004: from the help text to the game choice, whatever was shown before the help.
+// 1004: to the game choice, whichever screen was showing before the help.
 void CloseHelp();

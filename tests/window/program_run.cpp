@@ -1,0 +1,113 @@
+#include "program_run.h"
+
+#include <initializer_list>
+#include <sstream>
+
+#include <gtest/gtest.h>
+#include <win32_test.h>
+
+#include "controls.h"
+
+int RunProgram(const std::vector<UserStep>& steps, int screenWidth, int screenHeight) {
+    win32_test::reset();
+    win32_test::setScreenSize(screenWidth, screenHeight);
+    std::size_t next = 0;
+    bool closed = false;
+    win32_test::setIdleHandler([&] {
+        if (next < steps.size()) {
+            steps[next++]();
+            // A step that reached nothing (a refused click, a check) must not end the loop.
+            PostMessageA(win32_test::mainWindow(), WM_NULL, 0, 0);
+            return true;
+        }
+        if (closed) return false;
+        closed = true;
+        win32_test::close();
+        return true;
+    });
+    int result = WinMain(nullptr, nullptr, const_cast<LPSTR>(""), SW_SHOWDEFAULT);
+    win32_test::setIdleHandler(nullptr);  // it refers to this call's locals
+    return result;
+}
+
+UserStep Click(int buttonId) {
+    return [buttonId] { EXPECT_TRUE(win32_test::click(buttonId)) << "button " << buttonId; };
+}
+
+UserStep Choose(int menuItemId) {
+    return [menuItemId] { EXPECT_TRUE(win32_test::chooseMenu(menuItemId)) << "menu item " << menuItemId; };
+}
+
+namespace {
+
+int Key(HWND control) {
+    if (control == hPole5) return kHelpPane;
+    if (control == hPole6) return kStartPane;
+    return win32_test::info(control).id;
+}
+
+bool IsLabel(HWND control) {
+    return control == hEtykieta1 || control == hEtykieta2 || control == hEtykieta3 ||
+           control == hEtykieta4;
+}
+
+std::set<int> Range(int first, int last) {
+    std::set<int> ids;
+    for (int id = first; id <= last; ++id) ids.insert(id);
+    return ids;
+}
+
+std::set<int> Union(std::initializer_list<std::set<int>> parts) {
+    std::set<int> all;
+    for (const std::set<int>& part : parts) all.insert(part.begin(), part.end());
+    return all;
+}
+
+const std::set<int> kFields = {51, 401, 53, 54};
+
+}  // namespace
+
+std::set<int> VisibleControls() {
+    std::set<int> keys;
+    for (HWND child : win32_test::children(win32_test::mainWindow())) {
+        if (!IsLabel(child) && win32_test::info(child).visible) keys.insert(Key(child));
+    }
+    return keys;
+}
+
+const std::vector<Screen>& Screens() {
+    // In the order of ScreenId.
+    static const std::vector<Screen> screens = {
+        {"StartScreen", {}, {kStartPane}},
+        {"GameChoiceScreen", {Choose(1001)}, Union({kFields, {14, 27, 38, 81}})},
+        {"MultiMultiScreen", {Choose(1001), Click(14)},
+         Union({kFields, Range(1, 13), {15, 16}, Range(41, 44)})},
+        {"MiniLottoScreen", {Choose(1001), Click(27)},
+         Union({kFields, Range(20, 26), {28, 47, 48}})},
+        {"LottoScreen", {Choose(1001), Click(38)},
+         Union({kFields, Range(30, 37), {39, 45, 46}})},
+        {"HelpScreen", {Choose(1001), Choose(1003)}, {kHelpPane}},
+    };
+    return screens;
+}
+
+const Screen& ScreenOf(ScreenId id) { return Screens().at(id); }
+
+void ExpectScreen(ScreenId id) {
+    const Screen& screen = ScreenOf(id);
+    SCOPED_TRACE(screen.name);
+    EXPECT_EQ(VisibleControls(), screen.visible);
+    for (HWND label : {hEtykieta1, hEtykieta2, hEtykieta3, hEtykieta4}) {
+        EXPECT_TRUE(win32_test::info(label).visible) << win32_test::info(label).text;
+    }
+}
+
+std::string DescribeControls() {
+    std::ostringstream out;
+    for (HWND child : win32_test::children(win32_test::mainWindow())) {
+        win32_test::ControlInfo c = win32_test::info(child);
+        out << Key(child) << (c.visible ? " shown" : " hidden")
+            << (c.enabled ? " enabled " : " disabled ") << '"' << c.text << "\"\n";
+    }
+    return out.str();
+}
