@@ -2,6 +2,7 @@
 // behind it take no input.
 #include <commdlg.h>
 
+#include "codepage.h"
 #include "core.h"
 #include "driver.h"
 
@@ -32,13 +33,13 @@ std::string withDefaultExtension(const std::string& path, LPCSTR defExt) {
 
 bool exists(const std::string& path) {
     struct stat st;
-    return stat(path.c_str(), &st) == 0;
+    return stat(utf8FromCp1250(path).c_str(), &st) == 0;
 }
 
 bool folderExists(const std::string& path) {
     std::size_t start = nameStart(path);
     struct stat st;
-    return start == 0 || (stat(path.substr(0, start).c_str(), &st) == 0 && S_ISDIR(st.st_mode));
+    return start == 0 || (stat(utf8FromCp1250(path.substr(0, start)).c_str(), &st) == 0 && S_ISDIR(st.st_mode));
 }
 
 BOOL fileDialog(LPOPENFILENAMEA ofn, bool save) {

@@ -1,4 +1,5 @@
 // Whole-file reads and writes and fixed memory blocks over POSIX.
+#include "codepage.h"
 #include "state.h"
 
 #include <cerrno>
@@ -42,7 +43,8 @@ int openFlags(DWORD access, DWORD disposition) {
 HANDLE WINAPI CreateFileA(LPCSTR name, DWORD access, DWORD, LPSECURITY_ATTRIBUTES, DWORD disposition, DWORD, HANDLE) {
     int flags = openFlags(access, disposition);
     if (!name || flags == -1) return INVALID_HANDLE_VALUE;
-    int fd = open(name, flags | O_CLOEXEC, 0666);
+    // Names come in code page 1250, as to every ANSI call; the file system holds UTF-8.
+    int fd = open(utf8FromCp1250(name).c_str(), flags | O_CLOEXEC, 0666);
     if (fd == -1) return INVALID_HANDLE_VALUE;
     struct stat st;
     // Windows opens no folder without backup semantics.
