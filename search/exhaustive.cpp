@@ -105,8 +105,10 @@ private:
             const auto& from = partials_[static_cast<std::size_t>(j - 1)];
             const int have = choose(depth, j);
             const int add = choose(depth, j - 1);
+            // x takes the place of the j-th number, and the next one starts above it.
+            const std::int64_t step = ranks_.tail(m_ - j - 1, x + 1) - ranks_.tail(m_ - j, x);
             for (int i = 0; i < add; ++i)
-                into[static_cast<std::size_t>(have + i)] = from[static_cast<std::size_t>(i)] - ranks_.tail(m_ - j, x) + ranks_.tail(m_ - j - 1, x + 1);
+                into[static_cast<std::size_t>(have + i)] = from[static_cast<std::size_t>(i)] + step;
         }
     }
 
