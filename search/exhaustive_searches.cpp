@@ -20,68 +20,37 @@ Record firstAs(const ExhaustiveKind& kind, const DrawLineList& lines, None none)
 
 }  // namespace
 
+// One row per search: its name, its kind and, for a first-hit search, its result and none value.
+#define FIND_ALL(name, kind) \
+    CombinationList name(const DrawLineList& lines) { return allOf(kinds::kind, lines); }
+#define FIND_FIRST(name, kind, Record, none) \
+    Record name(const DrawLineList& lines) { return firstAs<Record>(kinds::kind, lines, none); }
+
 std::vector<Number> findNeverAppearedPair(const DrawLineList& lines) {
     return findFirstNeverAppeared(kinds::pair80, lines);
 }
-TripleC findNeverAppearedTripleFromPairs(const DrawLineList& lines) {
-    return firstAs<TripleC>(kinds::tripleFromPairs80, lines, TripleC());
-}
-CombinationList findAllNeverAppearedQuads3from4InFlight(const DrawLineList& lines) {
-    return allOf(kinds::quads3from4, lines);
-}
-CombinationList findAllNeverAppearedQuad4from4InFlight(const DrawLineList& lines) {
-    return allOf(kinds::quad4from4, lines);
-}
-CombinationList findAllNeverAppearedQuintuple3from5AnyOrder(const DrawLineList& lines) {
-    return allOf(kinds::quintuple3from5, lines);
-}
-CombinationList findAllNeverAppearedQuint4from5InFlight(const DrawLineList& lines) {
-    return allOf(kinds::quint4from5, lines);
-}
-CombinationList findAllNeverAppearedSextuple4from6InFlight(const DrawLineList& lines) {
-    return allOf(kinds::sextuple4from6, lines);
-}
-CombinationList findAllNeverAppearedSextuple5from6InFlight(const DrawLineList& lines) {
-    return allOf(kinds::sextuple5from6, lines);
-}
-CombinationList findAllNeverAppearedSevens5from7(const DrawLineList& lines) {
-    return allOf(kinds::sevens5from7, lines);
-}
-CombinationList findAllNeverAppearedOcts5from8InFlight(const DrawLineList& lines) {
-    return allOf(kinds::octs5from8, lines);
-}
+FIND_FIRST(findNeverAppearedTripleFromPairs, tripleFromPairs80, TripleC, TripleC())
+FIND_ALL(findAllNeverAppearedQuads3from4InFlight, quads3from4)
+FIND_ALL(findAllNeverAppearedQuad4from4InFlight, quad4from4)
+FIND_ALL(findAllNeverAppearedQuintuple3from5AnyOrder, quintuple3from5)
+FIND_ALL(findAllNeverAppearedQuint4from5InFlight, quint4from5)
+FIND_ALL(findAllNeverAppearedSextuple4from6InFlight, sextuple4from6)
+FIND_ALL(findAllNeverAppearedSextuple5from6InFlight, sextuple5from6)
+FIND_ALL(findAllNeverAppearedSevens5from7, sevens5from7)
+FIND_ALL(findAllNeverAppearedOcts5from8InFlight, octs5from8)
 
-Number findNeverAppearedSingle_1_42(const DrawLineList& lines) {
-    return firstAs<Number>(kinds::single42, lines, 0);
-}
-CombinationList findAllNeverAppearedPairs_1_42(const DrawLineList& lines) {
-    return allOf(kinds::pairs42, lines);
-}
-CombinationList findAllNeverAppearedTriple2from3AnyOrder42_pairg(const DrawLineList& lines) {
-    return allOf(kinds::triple2from3_42, lines);
-}
-CombinationList findAllNeverAppearedQuad3from4AnyOrder42_tripleg(const DrawLineList& lines) {
-    return allOf(kinds::quad3from4_42, lines);
-}
-CombinationList findAllNeverAppearedQuintuple3from5AnyOrder42_tripleg(const DrawLineList& lines) {
-    return allOf(kinds::quintuple3from5_42, lines);
-}
+FIND_FIRST(findNeverAppearedSingle_1_42, single42, Number, 0)
+FIND_ALL(findAllNeverAppearedPairs_1_42, pairs42)
+FIND_ALL(findAllNeverAppearedTriple2from3AnyOrder42_pairg, triple2from3_42)
+FIND_ALL(findAllNeverAppearedQuad3from4AnyOrder42_tripleg, quad3from4_42)
+FIND_ALL(findAllNeverAppearedQuintuple3from5AnyOrder42_tripleg, quintuple3from5_42)
 
-Number findNeverAppearedSingle_1_49(const DrawLineList& lines) {
-    return firstAs<Number>(kinds::single49, lines, 0);
-}
-Pair2 findNeverAppearedPair_1_49(const DrawLineList& lines) {
-    return firstAs<Pair2>(kinds::pair49, lines, Pair2(0, 0));
-}
-TripleD findNeverAppearedTripleFromPairs_1_49(const DrawLineList& lines) {
-    return firstAs<TripleD>(kinds::tripleFromPairs49, lines, TripleD());
-}
-CombinationList findAllNeverAppearedTriple_1_49(const DrawLineList& lines) {
-    return allOf(kinds::triple49, lines);
-}
-QuadrupleD findNeverAppearedQuadrupleFromTriples_1_49(const DrawLineList& lines) {
-    return firstAs<QuadrupleD>(kinds::quadrupleFromTriples49, lines, QuadrupleD());
-}
-QuintupleD findNeverAppearedQuintupleFromTriples_1_49(const DrawLineList& lines) {
-    return firstAs<QuintupleD>(kinds::quintupleFromTriples49, lines, QuintupleD());
-}
+FIND_FIRST(findNeverAppearedSingle_1_49, single49, Number, 0)
+FIND_FIRST(findNeverAppearedPair_1_49, pair49, Pair2, Pair2(0, 0))
+FIND_FIRST(findNeverAppearedTripleFromPairs_1_49, tripleFromPairs49, TripleD, TripleD())
+FIND_ALL(findAllNeverAppearedTriple_1_49, triple49)
+FIND_FIRST(findNeverAppearedQuadrupleFromTriples_1_49, quadrupleFromTriples49, QuadrupleD, QuadrupleD())
+FIND_FIRST(findNeverAppearedQuintupleFromTriples_1_49, quintupleFromTriples49, QuintupleD, QuintupleD())
+
+#undef FIND_ALL
+#undef FIND_FIRST
