@@ -148,6 +148,17 @@ TEST(Navigation, CommandsWithoutHandlerChangeNothing) {
     }
 }
 
+// Only the low word names the command; the notification code and the sender are not looked at.
+TEST(Navigation, CommandIsTheLowWordOfWParam) {
+    RunProgram({[] {
+        EXPECT_EQ(SendMessageA(win32_test::mainWindow(), WM_COMMAND, MAKEWPARAM(1001, 1),
+                               reinterpret_cast<LPARAM>(hPole4)), 0);
+        ExpectScreen(GameChoiceScreen);
+        SendMessageA(win32_test::mainWindow(), WM_COMMAND, MAKEWPARAM(38, EN_CHANGE), 0);
+        ExpectScreen(LottoScreen);
+    }});
+}
+
 // Typing into the count field sends its notifications; they change nothing else.
 TEST(Navigation, TypingIntoTheCountField) {
     std::string before;
