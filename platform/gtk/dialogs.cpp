@@ -12,13 +12,14 @@ namespace w32 {
 
 namespace {
 
-GtkMessageType messageType(UINT flags) {
+// The icon of each MB_ICON* value; MB_OK alone shows none.
+const char* iconName(UINT flags) {
     switch (flags & 0xF0) {
-        case MB_ICONERROR: return GTK_MESSAGE_ERROR;
-        case MB_ICONEXCLAMATION: return GTK_MESSAGE_WARNING;
-        case MB_ICONQUESTION: return GTK_MESSAGE_QUESTION;
-        case MB_ICONINFORMATION: return GTK_MESSAGE_INFO;
-        default: return GTK_MESSAGE_OTHER;
+        case MB_ICONERROR: return "dialog-error";
+        case MB_ICONEXCLAMATION: return "dialog-warning";
+        case MB_ICONQUESTION: return "dialog-question";
+        case MB_ICONINFORMATION: return "dialog-information";
+        default: return nullptr;
     }
 }
 
@@ -41,13 +42,23 @@ const ButtonRow& buttonRow(UINT flags) {
     return kButtonRows[0];
 }
 
-int runMessageBox(GtkWindow* parent, GtkMessageType type, const ButtonRow& row, const std::string& textUtf8,
+int runMessageBox(GtkWindow* parent, const char* icon, const ButtonRow& row, const std::string& textUtf8,
                   const std::string& captionUtf8) {
-    GtkWidget* dialog = gtk_message_dialog_new(parent, static_cast<GtkDialogFlags>(GTK_DIALOG_MODAL | GTK_DIALOG_DESTROY_WITH_PARENT), type,
-                                               GTK_BUTTONS_NONE, "%s", textUtf8.c_str());
+    GtkWidget* dialog = gtk_dialog_new();
     gtk_window_set_title(GTK_WINDOW(dialog), captionUtf8.c_str());
+    gtk_window_set_transient_for(GTK_WINDOW(dialog), parent);
+    gtk_window_set_modal(GTK_WINDOW(dialog), TRUE);
+    gtk_window_set_resizable(GTK_WINDOW(dialog), FALSE);
     gtk_window_set_position(GTK_WINDOW(dialog), parent ? GTK_WIN_POS_CENTER_ON_PARENT : GTK_WIN_POS_CENTER);
-    for (const auto& [label, answer] : row.buttons) gtk_dialog_add_button(GTK_DIALOG(dialog), label, answer);
+    GtkWidget* line = gtk_box_new(GTK_ORIENTATION_HORIZONTAL, 12);
+    gtk_container_set_border_width(GTK_CONTAINER(line), 14);
+    if (icon) gtk_box_pack_start(GTK_BOX(line), gtk_image_new_from_icon_name(icon, GTK_ICON_SIZE_DIALOG), FALSE, FALSE, 0);
+    GtkWidget* label = gtk_label_new(textUtf8.c_str());
+    gtk_label_set_xalign(GTK_LABEL(label), 0.0f);
+    gtk_box_pack_start(GTK_BOX(line), label, TRUE, TRUE, 0);
+    gtk_box_pack_start(GTK_BOX(gtk_dialog_get_content_area(GTK_DIALOG(dialog))), line, TRUE, TRUE, 0);
+    gtk_widget_show_all(line);
+    for (const auto& [text, answer] : row.buttons) gtk_dialog_add_button(GTK_DIALOG(dialog), text, answer);
     int answer = 0;
     while (answer <= 0) {
         answer = gtk_dialog_run(GTK_DIALOG(dialog));
@@ -89,13 +100,13 @@ void addFilters(GtkFileChooser* chooser, const std::string& list) {
 // Windows keeps the dialog up until the name passes its checks; so do we.
 bool refused(GtkWindow* dialog, const FileDialogRequest& request, const std::string& path, bool typedExtension) {
     if ((request.flags & OFN_FILEMUSTEXIST) && !exists(path)) {
-        runMessageBox(dialog, GTK_MESSAGE_WARNING, buttonRow(MB_OK),
+        runMessageBox(dialog, iconName(MB_ICONEXCLAMATION), buttonRow(MB_OK),
                       path + "\nFile not found.\nCheck the file name and try again.", request.save ? "Save As" : "Open");
         return true;
     }
     // GTK asked about the name as typed; a name that got the default extension is asked here.
     if (request.save && (request.flags & OFN_OVERWRITEPROMPT) && !typedExtension && exists(path))
-        return runMessageBox(dialog, GTK_MESSAGE_WARNING, buttonRow(MB_YESNO),
+        return runMessageBox(dialog, iconName(MB_ICONEXCLAMATION), buttonRow(MB_YESNO),
                              path + " already exists.\nDo you want to replace it?", "Confirm Save As") != IDYES;
     return false;
 }
@@ -104,7 +115,7 @@ bool refused(GtkWindow* dialog, const FileDialogRequest& request, const std::str
 
 int showMessageBox(HWND owner, const std::string& text, const std::string& caption, UINT flags) {
     flushStyle();
-    return runMessageBox(gtkWindowOf(owner), messageType(flags), buttonRow(flags), displayText(text),
+    return runMessageBox(gtkWindowOf(owner), iconName(flags), buttonRow(flags), displayText(text),
                          displayText(caption));
 }
 

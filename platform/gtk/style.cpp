@@ -11,12 +11,15 @@ namespace w32 {
 namespace {
 
 // GTK's paddings and minimum sizes would make every control larger than asked.
+// Only the program's own windows carry the class "win32"; GTK's dialogs keep their look.
 const char* const kReset =
-    "button, label, scrolledwindow, textview, menubar, menubar > menuitem {"
-    " padding: 0; margin: 0; min-height: 0; min-width: 0; }\n"
-    "button { border-width: 1px; border-radius: 2px; }\n"
-    "menubar > menuitem { padding: 0 7px; }\n"
-    "textview text { background-color: rgb(255,255,255); color: rgb(0,0,0); }\n";
+    ".win32 button, .win32 label, .win32 scrolledwindow, .win32 textview, .win32 menubar,"
+    " .win32 menubar > menuitem { padding: 0; margin: 0; min-height: 0; min-width: 0; }\n"
+    ".win32 button { border-width: 1px; border-radius: 2px; }\n"
+    ".win32 menubar > menuitem { padding: 0 7px; }\n"
+    ".win32 textview text { background-color: rgb(255,255,255); color: rgb(0,0,0); }\n"
+    // The controls' default font, close to the one Windows gives controls that get no WM_SETFONT.
+    ".win32, .win32 * { font-family: \"Liberation Sans\", Arial, sans-serif; font-size: 13px; }\n";
 
 // What Windows shows in a read-only or disabled edit that its parent left to the defaults.
 const COLORREF kReadOnlyBackground = RGB(240, 240, 240);
@@ -69,7 +72,7 @@ void colourRules(std::ostream& css, const Window& w, const Native& n, const std:
     const Colours& c = n.colours;
     bool brush = c.brushColour != CLR_INVALID;
     if (w.kind == Kind::Static && brush)
-        css << id << " { background-color: " << rgb(c.brushColour) << "; color: " << rgb(c.textColour) << "; }\n";
+        css << id << " label { background-color: " << rgb(c.brushColour) << "; color: " << rgb(c.textColour) << "; }\n";
     if (w.kind != Kind::Edit) return;
     if (brush)
         css << id << " text { background-color: " << rgb(c.brushColour) << "; color: " << rgb(c.textColour) << "; }\n";

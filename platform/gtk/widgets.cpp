@@ -103,6 +103,7 @@ void placeChild(Window& w) {
     Native* parent = parentNative(w);
     if (!parent || !parent->client) return;
     gtk_widget_set_size_request(native(w)->outer, w.width, w.height);
+    if (w.kind == Kind::Static) gtk_widget_set_size_request(native(w)->label, w.width, w.height);
     gtk_layout_move(GTK_LAYOUT(parent->client), native(w)->outer, w.x, w.y);
 }
 
@@ -113,6 +114,7 @@ void applyVisible(Window& w) {
 
 void makeTopLevel(Window& w, Native& n) {
     n.outer = gtk_window_new(GTK_WINDOW_TOPLEVEL);
+    gtk_style_context_add_class(gtk_widget_get_style_context(n.outer), "win32");
     n.box = gtk_box_new(GTK_ORIENTATION_VERTICAL, 0);
     n.client = gtk_layout_new(nullptr, nullptr);
     gtk_box_pack_end(GTK_BOX(n.box), n.client, TRUE, TRUE, 0);
@@ -144,8 +146,12 @@ void makeButton(Window& w, Native& n) {
     g_signal_connect(n.outer, "clicked", G_CALLBACK(onClicked), w.handle);
 }
 
+// A label sits in a layout of its own size, which clips what does not fit as Windows does.
 void makeStatic(Window& w, Native& n) {
-    n.outer = n.label = gtk_label_new("");
+    n.outer = gtk_layout_new(nullptr, nullptr);
+    n.label = gtk_label_new("");
+    gtk_layout_put(GTK_LAYOUT(n.outer), n.label, 0, 0);
+    gtk_widget_show(n.label);
     gtk_label_set_line_wrap(GTK_LABEL(n.label), TRUE);
     gtk_label_set_max_width_chars(GTK_LABEL(n.label), 1);  // wrap at the label's own width
     DWORD align = w.style & (SS_CENTER | SS_RIGHT);
