@@ -30,16 +30,19 @@ TEST(HelpText, BreaksEveryLineWithCrLf) {
     }
 }
 
+// Body lines are indented by one to seven spaces, headings centred by more; the text after
+// the indentation fits the pane's width in its 30-pixel font.
 TEST(HelpText, StartsEmptyAndIndentsEveryLine) {
     std::vector<std::string> lines = Lines(kHelpText);
     ASSERT_FALSE(lines.empty());
     EXPECT_EQ(lines[0], "");
     for (const std::string& line : lines) {
+        if (line.empty()) continue;
         SCOPED_TRACE(line);
-        EXPECT_LE(line.size(), 101u);
-        if (!line.empty()) {
-            EXPECT_EQ(line[0], ' ');
-        }
+        const std::size_t indent = line.find_first_not_of(' ');
+        ASSERT_NE(indent, std::string::npos);
+        EXPECT_GE(indent, 1u);
+        EXPECT_LE(line.size() - indent, 98u);
     }
 }
 
