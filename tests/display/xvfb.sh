@@ -1,0 +1,39 @@
+# Helpers for the display checks: a private Xvfb on a free display number, and clean-up.
+# Sourced; exits 77 (skipped) when the program or the X tools are missing.
+program="$1"
+[ -n "$program" ] || { echo "no program target built: skipped"; exit 77; }
+for tool in Xvfb xwininfo; do
+  command -v "$tool" >/dev/null || { echo "$tool missing (run scripts/setup.sh): skipped"; exit 77; }
+done
+
+work=$(mktemp -d)
+pids=()
+cleanup() {
+  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+  wait 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+# Xvfb picks a free display itself and writes its number to the descriptor.
+start_xvfb() {
+  Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+  pids+=($!)
+  for _ in $(seq 100); do
+    [ -s "$work/display" ] && break
+    sleep 0.1
+  done
+  [ -s "$work/display" ] || { echo "Xvfb did not start"; cat "$work/xvfb.log"; exit 1; }
+  export DISPLAY=":$(head -n1 "$work/display")" NO_AT_BRIDGE=1 GSETTINGS_BACKEND=memory
+}
+
+# Waits until a window with the given title (UTF-8) is on the screen; prints its xwininfo line.
+wait_for_window() {
+  local title="$1" line=""
+  for _ in $(seq 100); do
+    line=$(xwininfo -root -tree | grep -F "\"$title\"" || true)
+    [ -n "$line" ] && break
+    sleep 0.1
+  done
+  echo "$line"
+}
