@@ -20,21 +20,21 @@ struct CommandRow {
     void (*run)(HWND window, int command);
 };
 
+// Every handler in the one shape of a row.
+constexpr auto kClearGameScreen = [](HWND, int command) { ClearGameScreen(command); };
+constexpr auto kShowGameScreen = [](HWND, int command) { ShowGameScreen(command); };
+constexpr auto kShowGameChoice = [](HWND, int command) { ShowGameChoice(command); };
+constexpr auto kPrepareSearch = [](HWND, int) { PrepareSearch(); };
+constexpr auto kShowHelp = [](HWND, int) { ShowHelp(); };
+constexpr auto kCloseHelp = [](HWND, int) { CloseHelp(); };
+
 // Tested in this order, the first matching row runs; an id no row names (a field's
 // notification, a pane's id 0) does nothing.
 const CommandRow kCommands[] = {
-    {12, [](HWND, int command) { ClearGameScreen(command); }},
-    {14, [](HWND, int command) { ShowGameScreen(command); }},
-    {15, [](HWND, int command) { ShowGameChoice(command); }},
-    {26, [](HWND, int command) { ClearGameScreen(command); }},
-    {27, [](HWND, int command) { ShowGameScreen(command); }},
-    {28, [](HWND, int command) { ShowGameChoice(command); }},
-    {37, [](HWND, int command) { ClearGameScreen(command); }},
-    {38, [](HWND, int command) { ShowGameScreen(command); }},
-    {39, [](HWND, int command) { ShowGameChoice(command); }},
-    {1001, [](HWND, int) { PrepareSearch(); }},
-    {1003, [](HWND, int) { ShowHelp(); }},
-    {1004, [](HWND, int) { CloseHelp(); }},
+    {12, kClearGameScreen}, {14, kShowGameScreen}, {15, kShowGameChoice},
+    {26, kClearGameScreen}, {27, kShowGameScreen}, {28, kShowGameChoice},
+    {37, kClearGameScreen}, {38, kShowGameScreen}, {39, kShowGameChoice},
+    {1001, kPrepareSearch}, {1003, kShowHelp},     {1004, kCloseHelp},
 };
 
 void RunCommand(HWND window, int id) {
