@@ -61,7 +61,7 @@ double emPixels(const Font& font) {
 void fontRules(std::ostream& css, const Window& w, const std::string& id) {
     const Font* font = findFont(w.font);
     if (!font) return;
-    css << id << ", " << id << " text, " << id << " label { font-family: \"" << font->face << "\";";
+    css << id << ", " << id << " textview, " << id << " text, " << id << " label { font-family: \"" << font->face << "\";";
     if (double px = emPixels(*font)) css << " font-size: " << px << "px;";
     if (font->weight) css << " font-weight: " << font->weight << ";";
     if (font->italic) css << " font-style: italic;";
