@@ -20,8 +20,8 @@ extern HWND hPrzycisk81;
 extern HWND hPole1, hPole2, hPole3, hPole4, hPole5, hPole6;
 extern HWND hEtykieta1, hEtykieta2, hEtykieta3, hEtykieta4;
 
-// Every button, field, label and pane, in their fixed creation order; the buttons and fields
-// start hidden, the labels and the start pane shown.
+// Every button, field, label and pane, in their fixed creation order; the buttons, the fields
+// and the help pane start hidden, the labels and the start pane shown.
 void CreateControls(HWND window, HINSTANCE instance);
 
 // The menu bar "Plik" / "Pomoc", attached to the window.
