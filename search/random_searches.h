@@ -10,8 +10,14 @@
 #include "draw_lines.h"
 #include "records.h"
 
-// Candidates drawn at most per call.
-constexpr std::size_t kTripleAttempts = 4'000'000;
+// Candidates drawn at most per call. On the benchmark machine a candidate costs about 0.23 us
+// for a triple and 0.38 us for five numbers, so a search that cannot succeed gives up in about
+// 0.7 s (every triple occurred, as in any 1,000 or more real draws) and 0.75 s (every five-number
+// set but one occurred). With a single triple left unseen, 3,000,000 candidates miss it with a
+// chance of e^-36. The largest window the command reads (1,000,000 characters, about 17,000
+// draws of 20) leaves some 440 five-number sets unseen, 37 expected hits within 2,000,000
+// candidates, so ten are found; with only a few sets left the search returns the few it meets.
+constexpr std::size_t kTripleAttempts = 3'000'000;
 constexpr std::size_t kQuintAttempts = 2'000'000;
 
 // Three ascending numbers of 1..80 that no draw line holds together, from the first candidate
