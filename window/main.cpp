@@ -20,7 +20,8 @@ struct CommandRow {
     void (*run)(HWND window, int command);
 };
 
-// Every handler in the one shape of a row.
+// Each handler in the one shape of a row: the window, for the handlers that need an owner,
+// and the command.
 constexpr auto kClearGameScreen = [](HWND, int command) { ClearGameScreen(command); };
 constexpr auto kShowGameScreen = [](HWND, int command) { ShowGameScreen(command); };
 constexpr auto kShowGameChoice = [](HWND, int command) { ShowGameChoice(command); };
