@@ -100,19 +100,21 @@ const Row kRows[] = {
 };
 
 void run() {
-    std::printf("%-34s %-18s %6s %10s %9s %9s  %s\n", "search", "draws", "lines", "candidates", "time [s]",
-                "heap [MB]", "result");
+    std::printf("%-34s %-18s %6s %10s %9s %9s %9s  %s\n", "search", "draws", "lines", "candidates", "time [s]",
+                "us/cand.", "heap [MB]", "result");
     for (const Row& row : kRows) {
         const DrawLineList lines = row.lines();
         std::size_t drawn = 0;
         CombinationList found;
         const Measurement m = measure([&] { found = row.run(lines, drawn); });
-        std::printf("%-34s %-18s %6zu %10zu %9.3f %9.1f  %s\n", row.search, row.input, lines.size(), drawn,
-                    m.seconds, megabytes(m.peakHeapBytes), describe(found).c_str());
+        std::printf("%-34s %-18s %6zu %10zu %9.3f %9.3f %9.1f  %s\n", row.search, row.input, lines.size(), drawn,
+                    m.seconds, m.seconds * 1e6 / static_cast<double>(drawn), megabytes(m.peakHeapBytes),
+                    describe(found).c_str());
         std::fflush(stdout);
     }
-    std::printf("bounds: triple %zu, quint %zu, eight %zu, ten %zu candidates\n", kTripleAttempts, kQuintAttempts,
-                kEightAttempts, kTenAttempts);
+    std::printf("candidates: drawn by the call (the bound when it found nothing or fewer than ten); time includes\n"
+                "parsing and the appeared set or masks. Bounds: triple %zu, quint %zu, eight %zu, ten %zu.\n",
+                kTripleAttempts, kQuintAttempts, kEightAttempts, kTenAttempts);
 }
 
 const BenchSection section("random searches", &run);

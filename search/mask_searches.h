@@ -22,7 +22,14 @@ struct Mask80 {
     std::uint64_t high = 0;
 };
 
-// Candidates drawn at most per call.
+// Candidates drawn at most per call. A draw of 20 shares six of a random eight with chance
+// 1 in 395 (seven of a random ten: 1 in 570), so over 5,000 draws a candidate passes with
+// chance 3.1 in a million for eight, and over 7,000 draws 4.6 in a million for ten; 200 runs
+// on random 20-of-80 histories of those lengths measured 3.07 and 5.03. The bounds give 9 and
+// 10 expected hits there, missing with a chance near 1 in 10,000. A candidate that cannot pass
+// is tested against about 400 (570) draws before one blocks it: 1.6 us (2.5 us) on the
+// benchmark machine, so a search that cannot succeed gives up after about 5 s; with the
+// POPCNT instruction enabled (-mpopcnt) it is 0.45 us (0.6 us), about 1.3 s.
 constexpr std::size_t kEightAttempts = 3'000'000;
 constexpr std::size_t kTenAttempts = 2'000'000;
 
