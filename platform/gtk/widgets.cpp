@@ -5,6 +5,8 @@
 #include "../core/codepage.h"
 
 #include <cstdio>
+#include <map>
+#include <memory>
 
 namespace w32 {
 
@@ -41,6 +43,12 @@ std::string withoutMnemonics(const std::string& text) {
         out += text[i];
     }
     return out;
+}
+
+// The widget records live as long as their windows, most of them until the process ends.
+std::map<HWND, std::unique_ptr<Native>>& natives() {
+    static std::map<HWND, std::unique_ptr<Native>> records;
+    return records;
 }
 
 Native* parentNative(const Window& w) {
@@ -191,7 +199,7 @@ GtkWindow* gtkWindowOf(HWND window) {
 void createWidget(Window& w) {
     Native* parent = parentNative(w);
     if (w.kind != Kind::TopLevel && (!parent || !parent->client)) return;  // only the main window's children show
-    auto* n = new Native;
+    Native* n = (natives()[w.handle] = std::make_unique<Native>()).get();
     n->name = cssName(w.handle);
     w.native = n;
     switch (w.kind) {
@@ -217,8 +225,8 @@ void destroyWidget(Window& w) {
     Native* n = native(w);
     if (!n) return;
     gtk_widget_destroy(n->outer);
-    delete n;
     w.native = nullptr;
+    natives().erase(w.handle);
 }
 
 void updateWidget(Window& w, Change what) {
