@@ -70,13 +70,14 @@ std::vector<Number> randomCandidate() {
 
 template <class Mask>
 CombinationList mask_detail::findFewCommon(const DrawLineList& lines, std::size_t& drawn) {
-    // A line of fewer distinct numbers than the threshold cannot block any candidate.
+    // A line of no more distinct numbers than a candidate may share cannot block one.
     std::vector<Mask> draws;
     for (const auto& line : lines) {
         const NumberSet numbers = parseLine(line);
         if (static_cast<int>(numbers.size()) > Family<Mask>::mostCommon) draws.push_back(maskOf<Mask>(numbers));
     }
-    for (drawn = 0; drawn < Family<Mask>::attempts;) {
+    drawn = 0;
+    while (drawn < Family<Mask>::attempts) {
         std::vector<Number> candidate = randomCandidate<Mask>();
         ++drawn;
         if (allowed(maskOf<Mask>(candidate), draws)) return {std::move(candidate)};

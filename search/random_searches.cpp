@@ -11,8 +11,8 @@ namespace {
 
 constexpr int kRange = 80;
 
-// Shuffles 1..80 afresh and returns its first K numbers, ascending. The modulus is uneven
-// for most i; the picks follow it as they fall.
+// Shuffles 1..80 afresh and returns its first K numbers, ascending. A value modulo i + 1
+// slightly favours small positions; that is kept, since the picks must be the same everywhere.
 template <int K>
 std::array<Number, K> shuffleDraw() {
     std::array<Number, kRange> pool;
@@ -39,7 +39,8 @@ AppearedSet collectAppeared(const DrawLineList& lines, int keySize) {
 
 std::vector<Number> random_detail::findNeverAppearedTriple(const DrawLineList& lines, std::size_t& drawn) {
     const AppearedSet appeared = collectAppeared(lines, 3);
-    for (drawn = 0; drawn < kTripleAttempts;) {
+    drawn = 0;
+    while (drawn < kTripleAttempts) {
         const auto c = shuffleDraw<3>();
         ++drawn;
         if (!appeared.contains(Triple(c[0], c[1], c[2]))) return {c.begin(), c.end()};
