@@ -31,7 +31,7 @@ void buildMenuBar(Window& topLevel);
 void paintNow(Window& w);
 
 // Style: the screen-wide CSS with one rule set per window, rebuilt when something changed.
-void styleChanged(Window& w);
+void styleChanged();
 void coloursStale(HWND window);
 // Asks the pending colour queries and applies the CSS; run before the display draws.
 void flushStyle();

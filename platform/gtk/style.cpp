@@ -103,7 +103,7 @@ void windowRules(std::ostream& css, const Window& w) {
 
 }  // namespace
 
-void styleChanged(Window&) { cssDirty = true; }
+void styleChanged() { cssDirty = true; }
 
 void coloursStale(HWND window) { staleColours.insert(window); }
 

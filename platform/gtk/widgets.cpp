@@ -217,7 +217,7 @@ void createWidget(Window& w) {
         placeChild(w);
     }
     applyText(w);
-    styleChanged(w);
+    styleChanged();
     applyVisible(w);
 }
 
@@ -239,7 +239,7 @@ void updateWidget(Window& w, Change what) {
             coloursStale(w.handle);
             break;
         case Change::Place: w.kind == Kind::TopLevel ? placeTopLevel(w) : placeChild(w); break;
-        case Change::Font: styleChanged(w); break;
+        case Change::Font: styleChanged(); break;
         case Change::ReadOnly:
             if (w.kind == Kind::Edit) applyEditable(w);
             coloursStale(w.handle);
