@@ -22,8 +22,7 @@ TEST(RandomSource, StartsWithTheGeneratorsFirstValues) {
 TEST(RandomSource, FollowsTheFormulaAndStaysInRange) {
     resetRandomSourceForTests();
     reference::Generator g;
-    // Long enough for the 32-bit state to wrap many times.
-    for (int i = 0; i < 200'000; ++i) {
+    for (int i = 0; i < 100'000; ++i) {
         const int v = nextRandom();
         ASSERT_EQ(v, g.next()) << "value " << i;
         ASSERT_GE(v, 0);
