@@ -81,6 +81,16 @@ void onBufferChanged(GtkTextBuffer* buffer, gpointer handle) {
     if (!userReplaceText(w->handle, text)) setBufferText(*native(*w), w->text);
 }
 
+gboolean onFocusIn(GtkWidget*, GdkEvent*, gpointer handle) {
+    if (Window* w = findWindow(static_cast<HWND>(handle))) notifyParent(*w, EN_SETFOCUS);
+    return FALSE;
+}
+
+gboolean onFocusOut(GtkWidget*, GdkEvent*, gpointer handle) {
+    if (Window* w = findWindow(static_cast<HWND>(handle))) notifyParent(*w, EN_KILLFOCUS);
+    return FALSE;
+}
+
 void applyEditable(Window& w) {
     Native& n = *native(w);
     bool editable = !isReadOnly(w);
@@ -179,9 +189,12 @@ void makeEdit(Window& w, Native& n) {
     gtk_scrolled_window_set_overlay_scrolling(GTK_SCROLLED_WINDOW(n.outer), !bar);
     bool wraps = multiLine && !(w.style & (WS_HSCROLL | ES_AUTOHSCROLL));
     gtk_text_view_set_wrap_mode(GTK_TEXT_VIEW(n.text), wraps ? GTK_WRAP_WORD_CHAR : GTK_WRAP_NONE);
-    gtk_text_view_set_accepts_tab(GTK_TEXT_VIEW(n.text), FALSE);
+    // With no dialog manager in the loop, Tab in a multi-line edit is a character, not a move.
+    gtk_text_view_set_accepts_tab(GTK_TEXT_VIEW(n.text), multiLine);
     g_signal_connect(gtk_text_view_get_buffer(GTK_TEXT_VIEW(n.text)), "changed", G_CALLBACK(onBufferChanged),
                      w.handle);
+    g_signal_connect(n.text, "focus-in-event", G_CALLBACK(onFocusIn), w.handle);
+    g_signal_connect(n.text, "focus-out-event", G_CALLBACK(onFocusOut), w.handle);
     gtk_widget_show(n.text);
     applyEditable(w);
 }
