@@ -138,7 +138,7 @@ TEST_F(LayerTest, CloseBoxSendsCloseToTheWindowProcedure) {
 }
 
 TEST_F(LayerTest, AModalMessageBoxBlocksEveryInputToTheMainWindow) {
-    HWND button = child("BUTTON", 13, WS_VISIBLE);
+    child("BUTTON", 13, WS_VISIBLE);
     HWND edit = child("EDIT", 54, WS_VISIBLE | ES_MULTILINE);
     HMENU bar = CreateMenu();
     AppendMenuA(bar, MF_STRING, 1001, "Item");
@@ -164,7 +164,6 @@ TEST_F(LayerTest, AModalMessageBoxBlocksEveryInputToTheMainWindow) {
     EXPECT_EQ(messageBoxes()[0].caption, "B\xb3\xb9" "d");
     EXPECT_EQ(messageBoxes()[0].flags, static_cast<UINT>(MB_ICONERROR));
     EXPECT_TRUE(click(13)) << "input comes through again once the box is gone";
-    (void)button;
 }
 
 TEST_F(LayerTest, MessageBoxAnswersComeFromTheHandlerAndDefaultToOk) {
