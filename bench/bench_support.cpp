@@ -78,8 +78,11 @@ double megabytes(std::size_t bytes) { return static_cast<double>(bytes) / (1024.
 
 BenchSection::BenchSection(const char* name, void (*run)()) { sections()[name] = run; }
 
-int main() {
+// With an argument, only the sections whose name holds it run ("random", "exhaustive").
+int main(int argc, char** argv) {
+    const std::string only = argc > 1 ? argv[1] : "";
     for (const auto& [name, run] : sections()) {
+        if (name.find(only) == std::string::npos) continue;
         std::printf("== %s ==\n", name.c_str());
         run();
         std::printf("\n");

@@ -42,15 +42,36 @@ Mask maskOf(const Numbers& numbers) {
 inline int ones(std::uint64_t word) { return static_cast<int>(std::bitset<64>(word).count()); }
 
 template <class Mask>
-bool tooManyCommon(const Mask& a, const Mask& b) {
+[[gnu::always_inline]] inline bool tooManyCommon(const Mask& a, const Mask& b) {
     return ones(a.low & b.low) + ones(a.high & b.high) > Family<Mask>::mostCommon;
 }
 
 template <class Mask>
-bool allowed(const Mask& candidate, const std::vector<Mask>& draws) {
+[[gnu::always_inline]] inline bool scanAllowed(const Mask& candidate, const std::vector<Mask>& draws) {
     for (const Mask& d : draws)
         if (tooManyCommon(candidate, d)) return false;
     return true;
+}
+
+#if defined(__x86_64__) || defined(__i386__)
+// The baseline x86-64 build may not assume the one-instruction bit count, which nearly every
+// processor since 2008 has; with it a blocked candidate costs a quarter of the time.
+template <class Mask>
+__attribute__((target("popcnt"))) bool scanAllowedWithPopcnt(const Mask& candidate, const std::vector<Mask>& draws) {
+    return scanAllowed(candidate, draws);
+}
+const bool kHasPopcnt = [] {
+    __builtin_cpu_init();  // needed before the first query when running from a static initialiser
+    return __builtin_cpu_supports("popcnt") != 0;
+}();
+#endif
+
+template <class Mask>
+bool allowed(const Mask& candidate, const std::vector<Mask>& draws) {
+#if defined(__x86_64__) || defined(__i386__)
+    if (kHasPopcnt) return scanAllowedWithPopcnt(candidate, draws);
+#endif
+    return scanAllowed(candidate, draws);
 }
 
 template <class Mask>

@@ -25,13 +25,12 @@ struct Mask80 {
 // Candidates drawn at most per call. A draw of 20 shares six of a random eight with chance
 // 1 in 395 (seven of a random ten: 1 in 570), so over 5,000 draws a candidate passes with
 // chance 3.1 in a million for eight, and over 7,000 draws 4.6 in a million for ten; 200 runs
-// on random 20-of-80 histories of those lengths measured 3.07 and 5.03. The bounds give 9 and
-// 10 expected hits there, missing with a chance near 1 in 10,000. A candidate that cannot pass
-// is tested against about 400 (570) draws before one blocks it: 1.6 us (2.5 us) on the
-// benchmark machine, so a search that cannot succeed gives up after about 5 s; with the
-// POPCNT instruction enabled (-mpopcnt) it is 0.45 us (0.6 us), about 1.3 s.
-constexpr std::size_t kEightAttempts = 3'000'000;
-constexpr std::size_t kTenAttempts = 2'000'000;
+// on random 20-of-80 histories of those lengths measured 3.07 and 5.03. The bounds give about
+// 6 expected hits there, missing with a chance near 1 in 400. A candidate that cannot pass is
+// tested against about 400 (570) draws before one blocks it: 0.42 us (0.8 us) with the
+// processor's bit count, so a search that cannot succeed gives up after about 0.9 s (1.0 s).
+constexpr std::size_t kEightAttempts = 2'000'000;
+constexpr std::size_t kTenAttempts = 1'300'000;
 
 // The number of 1 bits of the word.
 int countBits64(std::uint64_t word);
