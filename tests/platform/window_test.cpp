@@ -214,3 +214,18 @@ TEST_F(LayerTest, DefWindowProcClosesByDestroyingTheWindowAndItsChildren) {
     EXPECT_EQ(info(button).className, "");
     EXPECT_EQ(SendMessageA(button, WM_GETTEXTLENGTH, 0, 0), 0);
 }
+
+TEST_F(LayerTest, ANewTextIsReportedBySingleLineEditsOnly) {
+    struct Case { const char* what; DWORD style; bool notifies; };
+    const Case cases[] = {{"single-line", WS_VISIBLE, true}, {"multi-line", WS_VISIBLE | ES_MULTILINE, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        HWND edit = child("EDIT", 401, c.style);
+        received.clear();
+        SetWindowTextA(edit, "1, 2");
+        auto got = commands();
+        ASSERT_EQ(got.size(), c.notifies ? 1u : 0u);
+        if (c.notifies) EXPECT_EQ(got[0].wParam, MAKEWPARAM(401, EN_CHANGE));
+        DestroyWindow(edit);
+    }
+}
