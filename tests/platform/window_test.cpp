@@ -225,7 +225,9 @@ TEST_F(LayerTest, ANewTextIsReportedBySingleLineEditsOnly) {
         SetWindowTextA(edit, "1, 2");
         auto got = commands();
         ASSERT_EQ(got.size(), c.notifies ? 1u : 0u);
-        if (c.notifies) EXPECT_EQ(got[0].wParam, MAKEWPARAM(401, EN_CHANGE));
+        if (c.notifies) {
+            EXPECT_EQ(got[0].wParam, MAKEWPARAM(401, EN_CHANGE));
+        }
         DestroyWindow(edit);
     }
 }
