@@ -5,6 +5,7 @@
 #include <numeric>
 
 #include "appeared_set.h"
+#include "exhaustive.h"
 #include "random_source.h"
 
 namespace {
@@ -24,21 +25,10 @@ std::array<Number, K> shuffleDraw() {
     return picked;
 }
 
-// Every keySize-combination of every line's number set.
-AppearedSet collectAppeared(const DrawLineList& lines, int keySize) {
-    AppearedSet appeared(kRange, keySize);
-    for (const auto& line : lines) {
-        const NumberSet numbers = parseLine(line);
-        if (static_cast<int>(numbers.size()) >= keySize)
-            appeared.insertCombinationsOf(std::vector<Number>(numbers.begin(), numbers.end()));
-    }
-    return appeared;
-}
-
 }  // namespace
 
 std::vector<Number> random_detail::findNeverAppearedTriple(const DrawLineList& lines, std::size_t& drawn) {
-    const AppearedSet appeared = collectAppeared(lines, 3);
+    const AppearedSet appeared = collectAppeared(exhaustiveKind<Triple>(kRange, 3), lines);
     drawn = 0;
     while (drawn < kTripleAttempts) {
         const auto c = shuffleDraw<3>();
@@ -49,7 +39,7 @@ std::vector<Number> random_detail::findNeverAppearedTriple(const DrawLineList& l
 }
 
 CombinationList random_detail::findTenNeverAppearedQuints(const DrawLineList& lines, std::size_t& drawn) {
-    AppearedSet appeared = collectAppeared(lines, 5);
+    AppearedSet appeared = collectAppeared(exhaustiveKind<Quint>(kRange, 5), lines);
     CombinationList found;
     for (drawn = 0; found.size() < 10 && drawn < kQuintAttempts; ++drawn) {
         std::vector<Number> c = randomQuint5from80();
