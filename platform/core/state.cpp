@@ -19,7 +19,13 @@ State& state() {
 
 void resetState() {
     State& s = state();
+    // GDI objects belong to the process, not to a window: a program may keep one in a static
+    // across runs of its window, so they survive.
+    auto brushes = std::move(s.brushes);
+    auto fonts = std::move(s.fonts);
     s = State();
+    s.brushes = std::move(brushes);
+    s.fonts = std::move(fonts);
     registerSystemClasses(s);
 }
 

@@ -76,7 +76,8 @@ struct State {
 };
 
 State& state();
-// Forgets everything but keeps handle values unique, so a stale handle never names a new object.
+// Forgets everything but the brushes and fonts, and keeps handle values unique, so a stale
+// handle never names a new object.
 void resetState();
 std::uintptr_t newHandleValue();
 

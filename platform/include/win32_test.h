@@ -6,7 +6,7 @@
 #include <vector>
 
 namespace win32_test {
-void reset();                                // forget every window, class, menu, queued message and hook
+void reset();                                // forget every window, class, menu, queued message and hook (brushes and fonts stay, as GDI objects of the process)
 void setScreenSize(int width, int height);  // what GetSystemMetrics(SM_CXSCREEN/SM_CYSCREEN) reports; default 1920 x 1080
 // Called by GetMessageA whenever the queue is empty: the test acts as the user here (click, type, close...).
 // If it returns false, or returns true but posted nothing, GetMessageA returns 0 (the loop ends) and idleExhausted() becomes true.
