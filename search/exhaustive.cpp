@@ -10,9 +10,10 @@ int lowestNumber(NumberMask m) {
     return low ? __builtin_ctzll(low) + 1 : __builtin_ctzll(static_cast<std::uint64_t>(m >> 64)) + 65;
 }
 
-// Cheaper than a full count where few numbers are needed, which is the case deep in the walk.
+// Cheaper than a full count where few numbers are needed, which is the case deep in the walk;
+// the trip count depends only on the depth, so the loop predicts well.
 bool holdsAtLeast(NumberMask m, int n) {
-    for (; n > 1 && m; --n) m &= m - 1;
+    for (; n > 1; --n) m &= m - 1;
     return n <= 0 || m != 0;
 }
 
@@ -26,7 +27,24 @@ NumberMask withoutHighest(NumberMask m, int n) {
     return m;
 }
 
-NumberMask above(int x) { return x >= 128 ? 0 : ~NumberMask{0} << x; }  // numbers x+1 and up
+// Numbers x+1 and up, for x of 0..128.
+const auto kAbove = [] {
+    std::array<NumberMask, 129> t{};
+    for (int x = 0; x < 128; ++x) t[static_cast<std::size_t>(x)] = ~NumberMask{0} << x;
+    return t;
+}();
+NumberMask above(int x) { return kAbove[static_cast<std::size_t>(x)]; }
+
+// C(n, j) for the subset counts of prefixes.
+constexpr int binomialSmall(int n, int j) { return j < 0 || j > n ? 0 : j == 0 ? 1 : binomialSmall(n - 1, j - 1) * n / j; }
+constexpr auto kChoose = [] {
+    std::array<std::array<int, kMaxKeySize>, kMaxSetSize + 1> t{};
+    for (int n = 0; n <= kMaxSetSize; ++n)
+        for (int j = 0; j < kMaxKeySize; ++j) t[static_cast<std::size_t>(n)][static_cast<std::size_t>(j)] = binomialSmall(n, j);
+    return t;
+}();
+int smallChoose(int n, int j) { return kChoose[static_cast<std::size_t>(n)][static_cast<std::size_t>(j)]; }
+constexpr std::size_t kMostSubsets = 70;  // C(8, 4)
 
 // Depth-first walk over ascending prefixes. For a prefix P, allowed holds the numbers z above
 // max(P) such that no stored combination lies inside P + z. It narrows for a child P + x by
@@ -34,28 +52,9 @@ NumberMask above(int x) { return x >= 128 ? 0 : ~NumberMask{0} << x; }  // numbe
 // partial lexicographic ranks kept per subset size and extended by one number per level.
 // A child is tried only while enough allowed numbers lie above it to complete the set.
 class Walk {
-    // C(n, j) for the subset counts of prefixes.
-    static int choose(int n, int j) {
-        static const auto table = [] {
-            std::array<std::array<int, kMaxKeySize>, kMaxSetSize + 1> t{};
-            for (int a = 0; a <= kMaxSetSize; ++a)
-                for (int b = 0; b < kMaxKeySize; ++b) t[a][b] = static_cast<int>(binomial(a, b));
-            return t;
-        }();
-        return table[static_cast<std::size_t>(n)][static_cast<std::size_t>(j)];
-    }
-
 public:
     Walk(const AppearedSet& appeared, int setSize, const SetVisitor& visit)
-        : set_(appeared),
-          ranks_(appeared.ranks()),
-          m_(appeared.keySize()),
-          k_(setSize),
-          visit_(visit),
-          chosen_(static_cast<std::size_t>(setSize)),
-          partials_(static_cast<std::size_t>(std::max(m_ - 1, 0))) {
-        for (int j = 0; j + 1 < m_; ++j) partials_[static_cast<std::size_t>(j)].resize(binomial(k_, j));
-    }
+        : set_(appeared), ranks_(appeared.ranks()), m_(appeared.keySize()), k_(setSize), visit_(visit) {}
 
     bool run() {
         const int n = ranks_.range();
@@ -70,14 +69,14 @@ private:
     bool descend(int depth, NumberMask allowed) {
         const int need = k_ - depth;  // numbers still to add
         if (need == 1) return emitLeaves(allowed);
-        const int rows = m_ >= 2 ? choose(depth, m_ - 2) : 0;
+        const int rows = m_ >= 2 ? smallChoose(depth, m_ - 2) : 0;
         const std::int64_t* rowPartials = m_ >= 2 ? partials_[static_cast<std::size_t>(m_ - 2)].data() : nullptr;
         const int after = need - 1;  // numbers still to add after x
+        // next & (next - 1) is zero when one number is left: as dead as none if two are needed.
+        const NumberMask spare = after >= 2 ? 1 : 0;
         for (NumberMask firsts = withoutHighest(allowed, after); firsts; firsts &= firsts - 1) {
             const int x = lowestNumber(firsts);
             NumberMask next = allowed & above(x);
-            // next & (next - 1) is zero when one number is left: as dead as none if two are needed.
-            const NumberMask spare = after >= 2 ? 1 : 0;
             const std::int64_t rowOffset = ranks_.tail(1, x);
             for (int t = 0; t < rows && (next & (next - spare)); ++t)
                 next &= ~set_.completions(rowPartials[t] - rowOffset, x);
@@ -101,14 +100,12 @@ private:
     // latter are appended behind the former, so the parent's entries stay in place.
     void extendPartials(int depth, int x) {
         for (int j = m_ - 2; j >= 1; --j) {
-            auto& into = partials_[static_cast<std::size_t>(j)];
-            const auto& from = partials_[static_cast<std::size_t>(j - 1)];
-            const int have = choose(depth, j);
-            const int add = choose(depth, j - 1);
+            std::int64_t* into = partials_[static_cast<std::size_t>(j)].data() + smallChoose(depth, j);
+            const std::int64_t* from = partials_[static_cast<std::size_t>(j - 1)].data();
+            const int add = smallChoose(depth, j - 1);
             // x takes the place of the j-th number, and the next one starts above it.
             const std::int64_t step = ranks_.tail(m_ - j - 1, x + 1) - ranks_.tail(m_ - j, x);
-            for (int i = 0; i < add; ++i)
-                into[static_cast<std::size_t>(have + i)] = from[static_cast<std::size_t>(i)] + step;
+            for (int i = 0; i < add; ++i) into[i] = from[i] + step;
         }
     }
 
@@ -117,8 +114,9 @@ private:
     const int m_;
     const int k_;
     const SetVisitor& visit_;
-    std::vector<Number> chosen_;
-    std::vector<std::vector<std::int64_t>> partials_;  // [j]: partial ranks of the j-subsets of P
+    std::array<Number, kMaxSetSize> chosen_{};
+    // [j]: partial ranks of the j-subsets of P, j up to m - 2
+    std::array<std::array<std::int64_t, kMostSubsets>, kMaxKeySize - 1> partials_{};
 };
 
 }  // namespace
