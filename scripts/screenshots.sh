@@ -12,30 +12,10 @@ program="$PWD/$build/window/lotto"
 out="$PWD/docs/screenshots"
 mkdir -p "$out"
 
-work=$(mktemp -d)
-pids=()
-cleanup() {
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-  wait 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
-pids+=($!)
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-export DISPLAY=":$(head -n1 "$work/display")" NO_AT_BRIDGE=1 GSETTINGS_BACKEND=memory
-
-(cd "$work" && exec "$program") >"$work/program.log" 2>&1 &
-pids+=($!)
-window=""
-for _ in $(seq 100); do
-  window=$(xdotool search --name "Program wyszukujący" 2>/dev/null | head -n1 || true)
-  [ -n "$window" ] && break
-  sleep 0.1
-done
-[ -n "$window" ] || { echo "the program's window did not show"; cat "$work/program.log"; exit 1; }
-sleep 1
+# shellcheck source=../tests/display/xvfb.sh
+source tests/display/xvfb.sh "$program"
+start_xvfb
+start_program_window
 
 # Clicks at a place of the window: its GTK window is the menu bar over the client area.
 click() { xdotool mousemove --window "$window" "$1" "$2" click 1; sleep 0.7; }

@@ -8,16 +8,7 @@ for tool in xdotool import convert; do
 done
 start_xvfb
 
-(cd "$work" && exec "$program") >"$work/program.log" 2>&1 &
-pids+=($!)
-window=""
-for _ in $(seq 100); do
-  window=$(xdotool search --name "Program wyszukujący" 2>/dev/null | head -n1 || true)
-  [ -n "$window" ] && break
-  sleep 0.1
-done
-[ -n "$window" ] || { echo "no window"; cat "$work/program.log"; exit 1; }
-sleep 1
+start_program_window
 
 menu_bar=20
 # Colour of the pixel at client coordinates x, y of the window.

@@ -37,3 +37,17 @@ wait_for_window() {
   done
   echo "$line"
 }
+
+# Starts the program in the working folder and waits for its window; sets window to its X id.
+start_program_window() {
+  (cd "$work" && exec "$program") >"$work/program.log" 2>&1 &
+  pids+=($!)
+  window=""
+  for _ in $(seq 100); do
+    window=$(xdotool search --name "Program wyszukujący" 2>/dev/null | head -n1 || true)
+    [ -n "$window" ] && break
+    sleep 0.1
+  done
+  [ -n "$window" ] || { echo "the program's window did not show"; cat "$work/program.log"; exit 1; }
+  sleep 1  # let the first paint finish
+}
