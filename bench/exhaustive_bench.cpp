@@ -3,6 +3,8 @@
 
 #include <cstdio>
 #include <functional>
+#include <map>
+#include <string>
 
 #include "bench_support.h"
 #include "exhaustive_searches.h"
@@ -46,11 +48,19 @@ const Row kRows[] = {
 constexpr std::uint64_t kLiteralCandidateLimit = 25'000'000;
 constexpr double kLiteralSeconds = 60;
 
+// Each history file is read once for all the rows that use it.
+const DrawLineList& history(const std::string& file) {
+    static std::map<std::string, DrawLineList> loaded;
+    auto it = loaded.find(file);
+    if (it == loaded.end()) it = loaded.emplace(file, loadDraws(file)).first;
+    return it->second;
+}
+
 void run() {
     std::printf("%-55s %6s %9s %10s %9s %12s %9s\n", "search", "draws", "rows", "time [s]", "heap [MB]",
                 "literal [s]", "speed-up");
     for (const Row& row : kRows) {
-        const DrawLineList lines = lastDraws(loadDraws(row.file), row.window);
+        const DrawLineList lines = lastDraws(history(row.file), row.window);
         std::size_t rows = 0;
         bool cut = false;
         const Measurement m = measure([&] {

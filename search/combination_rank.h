@@ -34,4 +34,10 @@ private:
 };
 
 // C(n, k) in 64 bits; callers keep n at most 128 and the result in range.
-std::uint64_t binomial(int n, int k);
+constexpr std::uint64_t binomial(int n, int k) {
+    if (k < 0 || k > n) return 0;
+    if (k > n - k) k = n - k;
+    std::uint64_t c = 1;
+    for (int i = 1; i <= k; ++i) c = c * static_cast<std::uint64_t>(n - k + i) / static_cast<std::uint64_t>(i);
+    return c;
+}

@@ -36,11 +36,10 @@ const auto kAbove = [] {
 NumberMask above(int x) { return kAbove[static_cast<std::size_t>(x)]; }
 
 // C(n, j) for the subset counts of prefixes.
-constexpr int binomialSmall(int n, int j) { return j < 0 || j > n ? 0 : j == 0 ? 1 : binomialSmall(n - 1, j - 1) * n / j; }
 constexpr auto kChoose = [] {
     std::array<std::array<int, kMaxKeySize>, kMaxSetSize + 1> t{};
     for (int n = 0; n <= kMaxSetSize; ++n)
-        for (int j = 0; j < kMaxKeySize; ++j) t[static_cast<std::size_t>(n)][static_cast<std::size_t>(j)] = binomialSmall(n, j);
+        for (int j = 0; j < kMaxKeySize; ++j) t[static_cast<std::size_t>(n)][static_cast<std::size_t>(j)] = static_cast<int>(binomial(n, j));
     return t;
 }();
 int smallChoose(int n, int j) { return kChoose[static_cast<std::size_t>(n)][static_cast<std::size_t>(j)]; }
