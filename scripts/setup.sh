@@ -5,6 +5,7 @@ set -euo pipefail
 
 packages=(
   cmake g++ make pkg-config
+  clang libclang-rt-14-dev
   googletest libgtest-dev
   g++-mingw-w64-x86-64
   libgtk-3-dev fonts-liberation
