@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Writes the seeds too big to keep in the repository into OUT/<target>/: history lines of
 # 1,023, 1,024, 1,025 and 65,536 bytes and one with a number across byte 1,024, as a field
-# text (draw_lines), as a history file with a count (history_load) and as the field of a search.
+# text (draw_lines), as a history file with a count (history_load), as the field of a search
+# and as a results file (results_file).
 set -euo pipefail
 out="$1"
-mkdir -p "$out/draw_lines" "$out/history_load" "$out/search"
+mkdir -p "$out/draw_lines" "$out/history_load" "$out/search" "$out/results_file"
 
 numbers=$(seq -s, 1 80)
 while [ ${#numbers} -lt 70000 ]; do numbers="$numbers,$numbers"; done
@@ -19,6 +20,7 @@ across="$date_part${commas}12345678,5"
 
 seed() {  # name, line
     printf '%s\r\n%s\r\n' "$2" "$after" >"$out/draw_lines/$1"
+    printf '%s\r\n%s' "$2" "$after" >"$out/results_file/$1"
     { printf '\x05'; printf '%s\r\n%s\n' "$2" "$after"; } >"$out/history_load/$1"
     # A text field for the pair search (0) and the 5-of-8 search (10), capped at 16 rows.
     { printf '\x00\x00'; printf '%s\r\n' "$2"; } >"$out/search/pair-$1"

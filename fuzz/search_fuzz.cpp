@@ -2,8 +2,8 @@
 // search. The lowest bit of the second tells how the rest becomes the drawn-numbers field: 0,
 // the rest is its text; 1, every byte is one number of -1..82 and a byte of 0xF0 or more ends
 // the draw, so that full draws of twenty numbers are as easy to reach as odd text. Its other
-// bits give a find-all search its row cap: 0 runs the search by its name, with the cap of
-// 2,000,000 rows that few lines reach; any other value n runs its kind with a cap of 16 n rows,
+// bits, n, give a find-all search its row cap: 127 runs the search by its name, with the cap of
+// 2,000,000 rows that few lines reach; any other n runs its kind with a cap of 16 (n + 1) rows,
 // so that the fuzzer can try many inputs of few lines in the time that one full result takes.
 // Every set returned must be k distinct ascending numbers of 1..N of which no m occurred in one
 // line. Exhaustive results must also be the sets a plain scan of the candidates finds, in its
@@ -161,14 +161,17 @@ struct Outcome {
     enum Cut { no, yes, unknown } cut = no;  // unknown: a full result, cut without a word
 };
 
-Outcome run(const SearchUnderTest& search, const DrawLineList& lines, std::size_t capByInput) {
-    if (!search.kind || capByInput == 0) {
+constexpr int kByName = 127;
+
+Outcome run(const SearchUnderTest& search, const DrawLineList& lines, int capChoice) {
+    if (!search.kind || capChoice == kByName) {
         Outcome outcome{search.run(lines)};
         if (search.mode == Mode::findAll && outcome.rows.size() == kFindAllRowCap) outcome.cut = Outcome::unknown;
         return outcome;
     }
-    FindAllResult result = findAllNeverAppeared(*search.kind, lines, capByInput);
-    if (result.rows.size() > capByInput) fail(std::string(search.name) + " returned more rows than its cap");
+    const std::size_t cap = std::size_t{16} * static_cast<std::size_t>(capChoice + 1);
+    FindAllResult result = findAllNeverAppeared(*search.kind, lines, cap);
+    if (result.rows.size() > cap) fail(std::string(search.name) + " returned more rows than its cap");
     return {std::move(result.rows), result.cut ? Outcome::yes : Outcome::no};
 }
 
@@ -229,7 +232,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                                           : std::string(reinterpret_cast<const char*>(data + 2), size - 2);
     const DrawLineList lines = SplitIntoDrawLines(field);
     resetRandomSourceForTests();  // so that an input replays its random picks
-    const Outcome outcome = run(search, lines, std::size_t{16} * (data[1] >> 1));
+    const Outcome outcome = run(search, lines, data[1] >> 1);
     const Draws draws(search, lines);
     checkRows(draws, outcome.rows);
     if (search.mode != Mode::random) checkAgainstScan(draws, outcome);
