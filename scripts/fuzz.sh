@@ -11,8 +11,7 @@ seconds="${1:-60}"
 root="$PWD"
 build="$root/build-fuzz"
 CC=clang CXX=clang++ cmake -S . -B "$build" -DLOTTO_FUZZ=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-targets=()
-for source in fuzz/*_fuzz.cpp; do targets+=("$(basename "$source" _fuzz.cpp)"); done
+mapfile -t targets <"$build/fuzz/targets.txt"
 cmake --build "$build" -j4 --target "${targets[@]/#/fuzz_}" >/dev/null
 bash fuzz/generate_seeds.sh "$build/generated"
 mkdir -p "$build/findings"
