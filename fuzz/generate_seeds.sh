@@ -28,3 +28,6 @@ seed() {  # name, line
 }
 for length in 1023 1024 1025 65536; do seed "line-of-$length" "$(line_of "$length")"; done
 seed number-across-1024 "$across"
+
+# Once slow: 280 lines of all 80 numbers took 2.1 s to collect for five-number keys.
+{ printf '\x08\x02'; for _ in $(seq 280); do printf '%s\r\n' "$(seq -s, 1 80)"; done; } >"$out/search/full-lines-5of6"

@@ -28,6 +28,13 @@ void AppearedSet::insertCombinationsOf(std::vector<Number> numbers) {
 
     NumberMask line = 0;
     for (Number n : numbers) line |= NumberMask{1} << (n - 1);
+    // A line whose numbers all stand in a wide line inserted before adds no combination. Only
+    // wide lines are checked and kept, so the check costs little beside inserting them.
+    if (binomial(count, keySize - 1) >= kWideLineRows) {
+        for (NumberMask wide : wideLines_)
+            if ((line & ~wide) == 0) return;
+        wideLines_.push_back(line);
+    }
 
     // Walk every prefix of keySize - 1 numbers, carrying the partial rank, and mark all of the
     // line's numbers above the prefix as its completions at once.

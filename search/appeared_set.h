@@ -56,6 +56,11 @@ private:
     bool testBit(std::uint64_t i) const { return (bits_[i >> 3] >> (i & 7)) & 1u; }
     void orRow(std::int64_t rowStart, NumberMask rowBits);
 
+    // A line of s numbers is inserted as C(s, keySize - 1) rows: a draw of 20 takes at most
+    // 4,845, a line of all 80 numbers 1,581,580 for five-number keys.
+    static constexpr std::uint64_t kWideLineRows = 65536;
+
     LexRanks ranks_;
     std::vector<std::uint8_t> bits_;  // padded so a 16-byte read at any row start stays inside
+    std::vector<NumberMask> wideLines_;  // the wide lines inserted, each a number mask
 };
