@@ -4,6 +4,8 @@
 #include <windows.h>
 
 #include "controls.h"
+#include "download.h"
+#include "results_file.h"
 #include "screens.h"
 
 namespace {
@@ -28,10 +30,16 @@ constexpr auto kShowGameChoice = [](HWND, int command) { ShowGameChoice(command)
 constexpr auto kPrepareSearch = [](HWND, int) { PrepareSearch(); };
 constexpr auto kShowHelp = [](HWND, int) { ShowHelp(); };
 constexpr auto kCloseHelp = [](HWND, int) { CloseHelp(); };
+constexpr auto kSaveResults = [](HWND window, int) { DoFileOpenSave(window, 1); };
+constexpr auto kOpenResults = [](HWND window, int) { DoFileOpenSave(window, 0); };
+constexpr auto kDownloadHistory = [](HWND window, int) { PobierzPliki(window); };
 
 // Tested in this order, the first matching row runs; an id no row names (a field's
 // notification, a pane's id 0) does nothing.
 const CommandRow kCommands[] = {
+    {43, kSaveResults},     {45, kSaveResults},    {47, kSaveResults},
+    {44, kOpenResults},     {46, kOpenResults},    {48, kOpenResults},
+    {81, kDownloadHistory},
     {12, kClearGameScreen}, {14, kShowGameScreen}, {15, kShowGameChoice},
     {26, kClearGameScreen}, {27, kShowGameScreen}, {28, kShowGameChoice},
     {37, kClearGameScreen}, {38, kShowGameScreen}, {39, kShowGameChoice},
