@@ -24,9 +24,11 @@ class Handler(http.server.BaseHTTPRequestHandler):
 
     def do_GET(self):
         folder = self.server.folder
+        # As the client sent it: self.path has a run of leading slashes collapsed into one.
+        raw_path = self.requestline.split()[1]
         with open(os.path.join(folder, "requests.log"), "a") as log:
-            log.write(self.path + "\n")
-        name = os.path.join(folder, os.path.basename(self.path))
+            log.write(raw_path + "\n")
+        name = os.path.join(folder, os.path.basename(raw_path))
         how = open(name + ".how").read().strip() if os.path.exists(name + ".how") else ""
         if how.isdigit() or not os.path.isfile(name):
             self.send_error(int(how) if how.isdigit() else 404)
