@@ -9,7 +9,7 @@ packages=(
   g++-mingw-w64-x86-64
   libgtk-3-dev fonts-liberation
   libcurl4-openssl-dev openssl python3
-  xvfb xauth imagemagick xdotool x11-utils
+  xvfb xauth imagemagick xdotool x11-utils xclip
 )
 
 missing=()
