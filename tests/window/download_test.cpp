@@ -17,6 +17,7 @@
 #include <win32_test.h>
 
 #include "disk.h"
+#include "controls.h"
 #include "download.h"
 #include "program_run.h"
 
@@ -31,16 +32,19 @@ struct HistoryFile {
 };
 
 const HistoryFile kHistoryFiles[] = {
-    {"Multi Multi wyniki losowa\xc5\x84.txt", "Multi.txt"},
-    {"Lotto wyniki losowa\xc5\x84.txt", "Lotto.txt"},
-    {"Mini Lotto wyniki losowa\xc5\x84.txt", "MiniLotto.txt"},
+    {kMultiMultiFile, "Multi.txt"},
+    {kLottoFile, "Lotto.txt"},
+    {kMiniLottoFile, "MiniLotto.txt"},
 };
 
 const char kRequests[] = "//Multi.txt\n//Lotto.txt\n//MiniLotto.txt\n";
 
-std::string OldHistory(const HistoryFile& file) { return std::string("dawne ") + file.served + "\r\n"; }
+std::string OldHistory(const HistoryFile& file) {
+    return std::string("1. 31.12.2024 70,71,72 ") + file.served + "\r\n";
+}
 
-// New draws with CR LF and bytes from 0x80 up, to show they arrive unchanged.
+// New draws with CR LF and bytes from 0x80 up, to show they arrive unchanged; the last line
+// holds no space, so "Wczytaj" shows only the first two.
 std::string NewHistory(const HistoryFile& file) {
     std::string bytes = std::string("1. 01.01.2025 1,2,3 ") + file.served + "\r\n2. 02.01.2025 4,5,6\r\n";
     for (int byte = 0x80; byte <= 0xFF; ++byte) bytes += static_cast<char>(byte);
@@ -147,21 +151,17 @@ protected:
     void SetUp() override {
         ASSERT_NE(server.port, 0);
         ASSERT_NE(wrongHost.port, 0);
-        previous = std::filesystem::current_path();
-        std::filesystem::current_path(work.path);
         Restore();
     }
 
-    void TearDown() override { std::filesystem::current_path(previous); }
-
     // The old history files here, the new ones on the server, no answer made to go wrong.
     void Restore() {
-        for (const TempFolder* folder : {served, &work}) {
-            for (const std::string& name : Entries(folder->path)) std::filesystem::remove_all(*folder / name);
+        for (const std::string& folder : {served->path, work.path()}) {
+            for (const std::string& name : Entries(folder)) std::filesystem::remove_all(folder + "/" + name);
         }
         for (const HistoryFile& file : kHistoryFiles) {
             WriteBytes(*served / file.served, NewHistory(file));
-            WriteBytes(work / file.onDisk, OldHistory(file));
+            work.write(file.onDisk, OldHistory(file));
         }
     }
 
@@ -175,19 +175,18 @@ protected:
     void ExpectHistory(const bool (&replaced)[3]) {
         for (int i = 0; i < 3; ++i) {
             SCOPED_TRACE(kHistoryFiles[i].served);
-            EXPECT_EQ(FileBytes(work / kHistoryFiles[i].onDisk),
+            EXPECT_EQ(FileBytes(kHistoryFiles[i].onDisk),
                       replaced[i] ? FileBytes(*served / kHistoryFiles[i].served) : OldHistory(kHistoryFiles[i]));
         }
         std::set<std::string> names;
         for (const HistoryFile& file : kHistoryFiles) names.insert(file.onDisk);
-        EXPECT_EQ(Entries(work.path), names) << "no temporary file is left";
+        EXPECT_EQ(Entries(work.path()), names) << "no temporary file is left";
     }
 
     static inline TempFolder* pki = nullptr;
     static inline TempFolder* served = nullptr;  // both servers serve this folder
     static inline Server server, wrongHost;
-    TempFolder work;
-    std::filesystem::path previous;
+    WorkFolder work;  // the program's current folder
 };
 
 void ExpectOneBox(bool success) {
@@ -239,15 +238,32 @@ TEST_F(Download, EachFileIsReplacedOnlyByItsCompleteDownload) {
 }
 
 TEST_F(Download, AHistoryFileThatCannotBeReplacedFailsAlone) {
-    std::filesystem::remove(work / kHistoryFiles[1].onDisk);
-    std::filesystem::create_directory(work / kHistoryFiles[1].onDisk);
+    std::filesystem::remove(kLottoFile);
+    std::filesystem::create_directory(kLottoFile);
     Refresh(server.port, *pki / "ca.pem");
     ExpectOneBox(false);
     EXPECT_EQ(Requests(), kRequests);
-    EXPECT_TRUE(std::filesystem::is_directory(work / kHistoryFiles[1].onDisk));
-    std::filesystem::remove(work / kHistoryFiles[1].onDisk);
-    WriteBytes(work / kHistoryFiles[1].onDisk, OldHistory(kHistoryFiles[1]));
+    EXPECT_TRUE(std::filesystem::is_directory(kLottoFile));
+    std::filesystem::remove(kLottoFile);
+    work.write(kLottoFile, OldHistory(kHistoryFiles[1]));
     ExpectHistory({true, false, true});
+}
+
+// "Wczytaj" reads the downloaded file, also for the game that was loaded before the download.
+TEST_F(Download, WczytajAfterTheDownloadShowsTheNewDraws) {
+    RunProgram({Choose(1001), Click(14), Type(54, "5"), Click(13),
+                [] { EXPECT_EQ(TextOf(hPole1), "70,71,72 Multi.txt"); },
+                Click(12), Click(15), UseServer(server.port, *pki / "ca.pem"), Click(81),
+                [] { EXPECT_EQ(TextOf(hPole1), "") << "the fields wait for the next load"; },
+                Click(14), Type(54, "5"), Click(13),
+                [] {
+                    EXPECT_EQ(TextOf(hPole1), "1,2,3 Multi.txt\r\n4,5,6");
+                    EXPECT_EQ(TextOf(hPole3), "1. 01.01.2025\r\n2. 02.01.2025");
+                },
+                Click(12), Click(15), Click(38), Type(54, "2"), Click(36)});
+    ExpectOneBox(true);
+    EXPECT_EQ(TextOf(hPole1), "4,5,6");
+    EXPECT_EQ(TextOf(hPole3), "2. 02.01.2025");
 }
 
 // The certificate must chain to a trusted authority and name the server's host; otherwise no

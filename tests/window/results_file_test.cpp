@@ -47,12 +47,10 @@ UserStep SetResults(const std::string& text) {
     return [text] { SetWindowTextA(hPole2, text.c_str()); };
 }
 
-std::string Results() { return win32_test::info(hPole2).text; }
+std::string Results() { return TextOf(hPole2); }
 
 std::vector<UserStep> On(ScreenId screen, std::initializer_list<UserStep> more) {
-    std::vector<UserStep> steps = ScreenOf(screen).reach;
-    steps.insert(steps.end(), more);
-    return steps;
+    return Then(ScreenOf(screen).reach, more);
 }
 
 void ExpectOneFailure(const std::string& text) {
@@ -143,6 +141,16 @@ TEST(ResultsFile, OpeningTakesTheFileUpToItsFirstNul) {
         ExpectNoMessage();
         EXPECT_EQ(Results(), c.text);
     }
+}
+
+// What a search appends comes after one CR LF at the end of the opened text.
+TEST(ResultsFile, OpeningReplacesTheFieldAndTheNextSearchAppendsAfterIt) {
+    TempFolder folder;
+    WriteBytes(folder / "wyniki.txt", "7, 8\r\n9");
+    RunProgram(On(MultiMultiScreen, {SetResults("dawne wyniki"), AnswerDialogs(folder / "wyniki.txt"), Click(44),
+                                     [] { EXPECT_EQ(Results(), "7, 8\r\n9"); }, Click(1)}));
+    ExpectNoMessage();
+    EXPECT_EQ(Results(), "7, 8\r\n9\r\n1, 2");
 }
 
 // A cancelled dialog, or one that refuses the name, leaves window and files as they were.
