@@ -2,6 +2,7 @@
 // with a certificate authority of its own. The program runs in a fresh folder.
 #include <cstdio>
 #include <cstdlib>
+#include <fcntl.h>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -78,15 +79,21 @@ struct Server {
     int port = 0;
 };
 
-// The server prints its port once it listens.
+// The server prints its port once it listens, and ends by itself when this process does: its
+// standard input is a pipe whose other end only this process holds.
 Server StartServer(const std::string& certificate, const std::string& key, const std::string& served) {
     Server server;
-    int out[2];
-    if (pipe(out) != 0) return server;
+    int out[2], in[2];
+    if (pipe2(out, O_CLOEXEC) != 0) return server;
+    if (pipe2(in, O_CLOEXEC) != 0) {
+        close(out[0]);
+        close(out[1]);
+        return server;
+    }
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
-    posix_spawn_file_actions_addclose(&actions, out[0]);
+    posix_spawn_file_actions_adddup2(&actions, in[0], STDIN_FILENO);
     std::vector<std::string> args = {"python3", HTTPS_SERVER_SCRIPT, certificate, key, served};
     std::vector<char*> argv;
     for (std::string& arg : args) argv.push_back(arg.data());
@@ -94,6 +101,7 @@ Server StartServer(const std::string& certificate, const std::string& key, const
     if (posix_spawnp(&server.pid, "python3", &actions, nullptr, argv.data(), environ) != 0) server.pid = -1;
     posix_spawn_file_actions_destroy(&actions);
     close(out[1]);
+    close(in[0]);  // in[1] stays open, unused, for the life of this process
     FILE* lines = fdopen(out[0], "r");
     if (lines && std::fscanf(lines, "%d", &server.port) != 1) server.port = 0;
     if (lines) std::fclose(lines);

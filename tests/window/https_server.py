@@ -7,12 +7,14 @@ Serves the files of FOLDER by the last segment of the request path. A file NAME.
 NAME answers its request instead with: a status ("404", "500"), "short" (a body shorter than
 its Content-Length), "cut" (a chunked body that ends before its last chunk) or "stall" (the
 headers and a few bytes, then nothing). Every raw request path is appended to
-FOLDER/requests.log. Prints the port it listens on, then serves until it is killed.
+FOLDER/requests.log. Prints the port it listens on, then serves until it is killed or its
+standard input ends (the test that started it is gone).
 """
 import http.server
 import os
 import ssl
 import sys
+import threading
 import time
 
 
@@ -72,6 +74,7 @@ def main():
     server.socket = context.wrap_socket(server.socket, server_side=True, do_handshake_on_connect=False)
     server.folder = folder
     print(server.server_address[1], flush=True)
+    threading.Thread(target=lambda: (sys.stdin.buffer.read(), os._exit(0)), daemon=True).start()
     server.serve_forever()
 
 
