@@ -5,6 +5,8 @@
 #include <urlmon.h>
 #include <windows.h>
 
+#include "draw_history.h"
+
 const char DownloadServer[] = LOTTO_DOWNLOAD_SERVER;
 
 namespace {
@@ -15,9 +17,9 @@ struct HistoryDownload {
 };
 
 const HistoryDownload kDownloads[] = {
-    {"//Multi.txt", "Multi Multi wyniki losowań.txt"},
-    {"//Lotto.txt", "Lotto wyniki losowań.txt"},
-    {"//MiniLotto.txt", "Mini Lotto wyniki losowań.txt"},
+    {"//Multi.txt", kMultiMultiHistoryFile},
+    {"//Lotto.txt", kLottoHistoryFile},
+    {"//MiniLotto.txt", kMiniLottoHistoryFile},
 };
 
 }  // namespace
