@@ -9,7 +9,8 @@ packages=(
   googletest libgtest-dev
   g++-mingw-w64-x86-64
   libgtk-3-dev fonts-liberation
-  xvfb xauth imagemagick xdotool x11-utils
+  libcurl4-openssl-dev openssl python3
+  xvfb xauth imagemagick xdotool x11-utils xclip
 )
 
 missing=()
