@@ -11,7 +11,8 @@ seconds="${1:-60}"
 root="$PWD"
 build="$root/build-fuzz"
 CC=clang CXX=clang++ cmake -S . -B "$build" -DLOTTO_FUZZ=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-mapfile -t targets <"$build/fuzz/targets.txt"
+targets=()
+for source in fuzz/*_fuzz.cpp; do targets+=("$(basename "$source" _fuzz.cpp)"); done
 cmake --build "$build" -j4 --target "${targets[@]/#/fuzz_}" >/dev/null
 bash fuzz/generate_seeds.sh "$build/generated"
 mkdir -p "$build/findings"
