@@ -24,13 +24,14 @@ void AppearedSet::insertCombinationsOf(std::vector<Number> numbers) {
     std::sort(numbers.begin(), numbers.end());
     numbers.erase(std::unique(numbers.begin(), numbers.end()), numbers.end());
     const int count = static_cast<int>(numbers.size());
-    if (count < keySize) return;
+    if (full_ || count < keySize) return;
 
     NumberMask line = 0;
     for (Number n : numbers) line |= NumberMask{1} << (n - 1);
     // A line whose numbers all stand in a wide line inserted before adds no combination. Only
     // wide lines are checked and kept, so the check costs little beside inserting them.
-    if (binomial(count, keySize - 1) >= kWideLineRows) {
+    const bool wideLine = binomial(count, keySize - 1) >= kWideLineRows;
+    if (wideLine) {
         for (NumberMask wide : wideLines_)
             if ((line & ~wide) == 0) return;
         wideLines_.push_back(line);
@@ -50,4 +51,21 @@ void AppearedSet::insertCombinationsOf(std::vector<Number> numbers) {
         }
     };
     walk(walk, 0, 0, 0, r.tail(keySize - 1, 1));
+    // Once every combination is in, no line adds one. Looking costs about what a wide line
+    // costs to insert, so it is done after those only.
+    if (wideLine) full_ = holdsEveryCombination();
+}
+
+bool AppearedSet::holdsEveryCombination() const {
+    const std::uint64_t count = ranks_.count();
+    const std::uint8_t* bytes = bits_.data();
+    std::uint64_t at = 0;
+    for (; at + 64 <= count; at += 64) {
+        std::uint64_t word;
+        std::memcpy(&word, bytes + at / 8, sizeof word);
+        if (~word != 0) return false;
+    }
+    for (; at < count; ++at)
+        if (!testBit(at)) return false;
+    return true;
 }

@@ -55,6 +55,7 @@ private:
     void setBit(std::uint64_t i) { bits_[i >> 3] = static_cast<std::uint8_t>(bits_[i >> 3] | (1u << (i & 7))); }
     bool testBit(std::uint64_t i) const { return (bits_[i >> 3] >> (i & 7)) & 1u; }
     void orRow(std::int64_t rowStart, NumberMask rowBits);
+    bool holdsEveryCombination() const;
 
     // A line of s numbers is inserted as C(s, keySize - 1) rows: a draw of 20 takes at most
     // 4,845, a line of all 80 numbers 1,581,580 for five-number keys.
@@ -63,4 +64,5 @@ private:
     LexRanks ranks_;
     std::vector<std::uint8_t> bits_;  // padded so a 16-byte read at any row start stays inside
     std::vector<NumberMask> wideLines_;  // the wide lines inserted, each a number mask
+    bool full_ = false;                  // every combination of 1..range is in
 };
