@@ -9,6 +9,7 @@ packages=(
   g++-mingw-w64-x86-64
   libgtk-3-dev fonts-liberation
   xvfb xauth imagemagick xdotool x11-utils
+  wine64 locales
 )
 
 missing=()

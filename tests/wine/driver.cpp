@@ -1,0 +1,167 @@
+// Plays the scenario on the running Windows program from a second process, as a user would,
+// and prints what the program shows after each step. Run in the program's working folder.
+// With --picture it stops after the step marked for a picture and leaves the program open.
+#include <windows.h>
+
+#include <fcntl.h>
+#include <io.h>
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "report.h"
+#include "scenario.h"
+
+namespace {
+
+constexpr DWORD kPollMs = 20;
+constexpr DWORD kStepLimitMs = 120000;  // the slowest search of the scenario takes well under that
+
+void Print(const std::string& text) {
+    std::fwrite(text.data(), 1, text.size(), stdout);
+    std::fflush(stdout);
+}
+
+[[noreturn]] void Fail(const std::string& why) {
+    Print("driver: " + why + "\n");
+    std::exit(2);
+}
+
+// Another process's controls answer WM_GETTEXT with their current text; GetWindowTextA would
+// give only the text they were made with.
+std::string TextOf(HWND window) {
+    LRESULT length = SendMessageA(window, WM_GETTEXTLENGTH, 0, 0);
+    std::vector<char> buffer(static_cast<std::size_t>(length) + 1);
+    LRESULT copied = SendMessageA(window, WM_GETTEXT, buffer.size(), reinterpret_cast<LPARAM>(buffer.data()));
+    return std::string(buffer.data(), static_cast<std::size_t>(copied));
+}
+
+// In the order of the window's children, which is their creation order.
+std::vector<scenario::ControlState> ReadControls(HWND main) {
+    std::vector<scenario::ControlState> controls;
+    for (HWND child = GetWindow(main, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+        char className[64] = "";
+        GetClassNameA(child, className, sizeof className);
+        LONG style = GetWindowLongA(child, GWL_STYLE);
+        controls.push_back({className, GetDlgCtrlID(child), TextOf(child), (style & WS_VISIBLE) != 0,
+                            IsWindowEnabled(child) != FALSE});
+    }
+    return controls;
+}
+
+// A message box of the program, once it is up: a dialog owned by the main window.
+HWND FindBox(HWND main) {
+    for (HWND box = FindWindowExA(NULL, NULL, "#32770", NULL); box;
+         box = FindWindowExA(NULL, box, "#32770", NULL)) {
+        if (GetWindow(box, GW_OWNER) == main && IsWindowVisible(box)) return box;
+    }
+    return NULL;
+}
+
+struct Message {
+    HWND window;
+    UINT message;
+    WPARAM wParam;
+    LPARAM lParam;
+};
+
+DWORD WINAPI SendFromThread(LPVOID parameter) {
+    const Message* m = static_cast<const Message*>(parameter);
+    SendMessageA(m->window, m->message, m->wParam, m->lParam);
+    return 0;
+}
+
+void WaitUntilGone(HWND box, DWORD deadline) {
+    while (IsWindow(box)) {
+        if (GetTickCount() > deadline) Fail("a message box did not close");
+        Sleep(kPollMs);
+    }
+}
+
+// Sends the message from a thread of its own, which returns once the command has run to its
+// end; meanwhile every message box the command shows is read and answered with OK.
+std::vector<scenario::BoxState> SendAndAnswer(HWND main, Message message) {
+    std::vector<scenario::BoxState> boxes;
+    HANDLE thread = CreateThread(NULL, 0, SendFromThread, &message, 0, NULL);
+    if (!thread) Fail("no thread for a step");
+    DWORD deadline = GetTickCount() + kStepLimitMs;
+    while (WaitForSingleObject(thread, kPollMs) == WAIT_TIMEOUT) {
+        if (GetTickCount() > deadline) Fail("a step did not end");
+        HWND box = FindBox(main);
+        if (!box) continue;
+        boxes.push_back({TextOf(GetDlgItem(box, 0xFFFF)), TextOf(box)});
+        PostMessageA(box, WM_COMMAND, IDOK, 0);
+        WaitUntilGone(box, deadline);
+    }
+    CloseHandle(thread);
+    return boxes;
+}
+
+std::vector<scenario::BoxState> Play(HWND main, const scenario::Step& step) {
+    switch (step.action) {
+        case scenario::Action::Menu:
+            return SendAndAnswer(main, {main, WM_COMMAND, MAKEWPARAM(step.id, 0), 0});
+        case scenario::Action::Click: {
+            HWND button = GetDlgItem(main, step.id);
+            if (!button || !IsWindowVisible(button) || !IsWindowEnabled(button)) {
+                Print("refused\n");
+                return {};
+            }
+            return SendAndAnswer(main, {main, WM_COMMAND, MAKEWPARAM(step.id, BN_CLICKED),
+                                        reinterpret_cast<LPARAM>(button)});
+        }
+        case scenario::Action::SetCount:
+            return SendAndAnswer(main, {GetDlgItem(main, 54), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(step.text)});
+        case scenario::Action::RemoveFile:
+            DeleteFileA(step.text);
+            return {};
+    }
+    return {};
+}
+
+HWND WaitForMainWindow() {
+    for (int tries = 0; tries < 600; ++tries) {
+        if (HWND main = FindWindowA("WindowClass", NULL)) {
+            // Answered only once the program takes messages, that is after all of its start-up.
+            DWORD_PTR ignored;
+            if (SendMessageTimeoutA(main, WM_NULL, 0, 0, SMTO_NORMAL, 30000, &ignored)) return main;
+        }
+        Sleep(100);
+    }
+    Fail("no window of class WindowClass");
+}
+
+// The close box, then the program's exit code.
+void CloseProgram(HWND main) {
+    DWORD processId = 0;
+    GetWindowThreadProcessId(main, &processId);
+    HANDLE process = OpenProcess(SYNCHRONIZE | PROCESS_QUERY_LIMITED_INFORMATION, FALSE, processId);
+    if (!process) Fail("the program's process cannot be opened");
+    PostMessageA(main, WM_CLOSE, 0, 0);
+    if (WaitForSingleObject(process, 30000) != WAIT_OBJECT_0) Fail("the program did not end");
+    DWORD code = 0;
+    GetExitCodeProcess(process, &code);
+    CloseHandle(process);
+    Print("exit code " + std::to_string(code) + "\n");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    _setmode(_fileno(stdout), _O_BINARY);  // the same bytes as the native player: LF, code page 1250
+    bool picture = argc > 1 && std::strcmp(argv[1], "--picture") == 0;
+    HWND main = WaitForMainWindow();
+    std::vector<scenario::ControlState> controls = ReadControls(main);
+    Print("== start\n" + scenario::DescribeAll(controls) + scenario::Describe(controls, {}));
+    std::size_t index = 0;
+    for (const scenario::Step& step : scenario::kSteps) {
+        Print(scenario::Title(index++, step));
+        std::vector<scenario::BoxState> boxes = Play(main, step);
+        Print(scenario::Describe(ReadControls(main), boxes));
+        if (picture && step.picture) return 0;
+    }
+    CloseProgram(main);
+    return 0;
+}
