@@ -8,10 +8,10 @@ bash scripts/setup.sh
 cmake -S . -B build-run >/dev/null
 cmake --build build-run -j"$(nproc)" --target lotto
 
-# The program opens the files by their code-page-1250 names, in which ń is the byte 0xF1.
+# The program opens the files by their code-page-1250 names, which the layer keeps as UTF-8 on disk.
 mkdir -p run
 copy_history() {  # data file, game name
-    local target="run/$2 wyniki losowa"$'\xf1'".txt"
+    local target="run/$2 wyniki losowań.txt"
     # A file that the program's own download has refreshed is kept; a copy is made writable,
     # so that the download can replace it.
     [ -e "$target" ] || install -m 644 "data/history/$1.txt" "$target"

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds the program, starts it under a private Xvfb in a temporary working folder and saves
-# PNG screenshots of its window for review: the start screen and the Multi Multi screen.
+# PNG screenshots of its window for review: the start screen, the Multi Multi screen, and that
+# screen with the result of one search.
 # The build folder is "build" unless BUILD_DIR names another.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -27,3 +28,6 @@ click 105 32                            # "Przygotuj wyszukiwanie"
 click $((1030 + 75)) $((menu_bar + 120 + 20))  # button "Multi Multi"
 import -window "$window" "$out/multi-multi.png"
 echo "saved $out/start.png and $out/multi-multi.png"
+# The Multi Multi screen after the road of one search, with its result.
+SHOT_DIR="$out" bash tests/display/road_of_one_search.sh "$program"
+echo "saved $out/multi-multi-results.png"

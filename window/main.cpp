@@ -4,7 +4,9 @@
 #include <windows.h>
 
 #include "controls.h"
+#include "draw_history.h"
 #include "screens.h"
+#include "search_commands.h"
 
 namespace {
 
@@ -22,6 +24,8 @@ struct CommandRow {
 
 // Each handler in the one shape of a row: the window, for the handlers that need an owner,
 // and the command.
+constexpr auto kSearch = [](HWND, int command) { SearchCommand(command); };
+constexpr auto kLoad = [](HWND window, int command) { LoadDrawHistory(window, command); };
 constexpr auto kClearGameScreen = [](HWND, int command) { ClearGameScreen(command); };
 constexpr auto kShowGameScreen = [](HWND, int command) { ShowGameScreen(command); };
 constexpr auto kShowGameChoice = [](HWND, int command) { ShowGameChoice(command); };
@@ -32,10 +36,20 @@ constexpr auto kCloseHelp = [](HWND, int) { CloseHelp(); };
 // Tested in this order, the first matching row runs; an id no row names (a field's
 // notification, a pane's id 0) does nothing.
 const CommandRow kCommands[] = {
-    {12, kClearGameScreen}, {14, kShowGameScreen}, {15, kShowGameChoice},
-    {26, kClearGameScreen}, {27, kShowGameScreen}, {28, kShowGameChoice},
-    {37, kClearGameScreen}, {38, kShowGameScreen}, {39, kShowGameChoice},
-    {1001, kPrepareSearch}, {1003, kShowHelp},     {1004, kCloseHelp},
+    {1, kSearch},           {2, kSearch},           {3, kSearch},
+    {4, kSearch},           {5, kSearch},           {6, kSearch},
+    {7, kSearch},           {8, kSearch},           {9, kSearch},
+    {10, kSearch},          {11, kSearch},          {16, kSearch},
+    {41, kSearch},          {42, kSearch},          {12, kClearGameScreen},
+    {13, kLoad},            {14, kShowGameScreen},  {15, kShowGameChoice},
+    {20, kSearch},          {21, kSearch},          {22, kSearch},
+    {23, kSearch},          {24, kSearch},          {25, kLoad},
+    {26, kClearGameScreen}, {27, kShowGameScreen},  {28, kShowGameChoice},
+    {30, kSearch},          {31, kSearch},          {32, kSearch},
+    {33, kSearch},          {34, kSearch},          {35, kSearch},
+    {36, kLoad},            {37, kClearGameScreen}, {38, kShowGameScreen},
+    {39, kShowGameChoice},  {1001, kPrepareSearch}, {1003, kShowHelp},
+    {1004, kCloseHelp},
 };
 
 void RunCommand(HWND window, int id) {

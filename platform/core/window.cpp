@@ -189,6 +189,11 @@ HWND WINAPI GetDlgItem(HWND parent, int id) {
     return nullptr;
 }
 
+int WINAPI GetDlgCtrlID(HWND window) {
+    Window* w = findWindow(window);
+    return w ? w->id : 0;
+}
+
 int WINAPI GetWindowTextA(HWND window, LPSTR buffer, int size) {
     if (!buffer || size <= 0) return 0;
     return static_cast<int>(SendMessageA(window, WM_GETTEXT, static_cast<WPARAM>(size), reinterpret_cast<LPARAM>(buffer)));

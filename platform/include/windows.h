@@ -322,6 +322,7 @@ BOOL WINAPI GetClientRect(HWND window, LPRECT rect);
 BOOL WINAPI AdjustWindowRectEx(LPRECT rect, DWORD style, BOOL menu, DWORD exStyle);
 int WINAPI GetSystemMetrics(int index);
 HWND WINAPI GetDlgItem(HWND parent, int id);
+int WINAPI GetDlgCtrlID(HWND window);
 
 // Texts
 int WINAPI GetWindowTextA(HWND window, LPSTR buffer, int size);

@@ -11,11 +11,6 @@
 
 namespace {
 
-std::vector<UserStep> Then(std::vector<UserStep> steps, std::initializer_list<UserStep> more) {
-    steps.insert(steps.end(), more);
-    return steps;
-}
-
 // A command leads from its home screen to its target. Menu items work on every screen and lead
 // to their target from each; a button is visible only on its home screen, so from any other
 // its click does not reach the program and nothing changes.

@@ -1,7 +1,11 @@
 #include "program_run.h"
 
+#include <filesystem>
+#include <fstream>
 #include <initializer_list>
 #include <sstream>
+
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 #include <win32_test.h>
@@ -37,6 +41,42 @@ UserStep Click(int buttonId) {
 UserStep Choose(int menuItemId) {
     return [menuItemId] { EXPECT_TRUE(win32_test::chooseMenu(menuItemId)) << "menu item " << menuItemId; };
 }
+
+UserStep Type(int fieldId, const std::string& textCp1250) {
+    return [fieldId, textCp1250] { EXPECT_TRUE(win32_test::type(fieldId, textCp1250)) << "field " << fieldId; };
+}
+
+std::vector<UserStep> Then(std::vector<UserStep> steps, std::initializer_list<UserStep> more) {
+    steps.insert(steps.end(), more);
+    return steps;
+}
+
+WorkFolder::WorkFolder() {
+    char current[4096];
+    previous_ = getcwd(current, sizeof current) ? current : ".";
+    char pattern[] = "/tmp/lotto-work-XXXXXX";
+    path_ = mkdtemp(pattern) ? pattern : "";
+    EXPECT_FALSE(path_.empty());
+    EXPECT_EQ(chdir(path_.c_str()), 0);
+}
+
+WorkFolder::~WorkFolder() {
+    EXPECT_EQ(chdir(previous_.c_str()), 0);
+    std::error_code ignored;
+    std::filesystem::remove_all(path_, ignored);
+}
+
+void WorkFolder::write(const std::string& name, const std::string& bytes) const {
+    std::ofstream out(path_ + "/" + name, std::ios::binary);
+    out << bytes;
+    EXPECT_TRUE(out.good()) << name;
+}
+
+const char kMultiMultiFile[] = u8"Multi Multi wyniki losowań.txt";
+const char kLottoFile[] = u8"Lotto wyniki losowań.txt";
+const char kMiniLottoFile[] = u8"Mini Lotto wyniki losowań.txt";
+
+std::string TextOf(HWND control) { return win32_test::info(control).text; }
 
 namespace {
 

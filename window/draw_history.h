@@ -1,0 +1,15 @@
+// The draw-history files: "Wczytaj" shows the last N draws of its game's file, the dates in
+// one field and the drawn numbers in the other, line by line in step.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include <windows.h>
+
+// The lines of the file read by the latest load, in file order, without their line breaks.
+extern std::vector<std::string> allLines;
+extern int totalLines;
+
+// 13 (Multi Multi), 25 (Mini Lotto), 36 (Lotto); the window owns the message box.
+void LoadDrawHistory(HWND window, int command);
