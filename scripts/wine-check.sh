@@ -67,7 +67,8 @@ fi
 if $picture; then
   window=$(xdotool search --name "Program wyszukujący" | head -n1)
   mkdir -p docs/screenshots
-  import -window "$window" -colors 64 docs/screenshots/wine-multi-multi.png
+  # Eight flat colours, not dithered, keep the file small and the text sharp.
+  import -window "$window" +dither -colors 8 docs/screenshots/wine-multi-multi.png
   echo "saved docs/screenshots/wine-multi-multi.png"
   exit 0
 fi
