@@ -9,7 +9,7 @@ packages=(
   g++-mingw-w64-x86-64
   libgtk-3-dev fonts-liberation
   xvfb xauth imagemagick xdotool x11-utils xclip
-  wine64 locales
+  wine64 locales openssl python3 iproute2
 )
 
 missing=()
