@@ -45,8 +45,13 @@ std::vector<scenario::ControlState> ReadControls(HWND main) {
         char className[64] = "";
         GetClassNameA(child, className, sizeof className);
         LONG style = GetWindowLongA(child, GWL_STYLE);
+        RECT place;
+        GetWindowRect(child, &place);
+        MapWindowPoints(NULL, main, reinterpret_cast<POINT*>(&place), 2);
+        bool edit = _stricmp(className, "Edit") == 0;
         controls.push_back({className, GetDlgCtrlID(child), TextOf(child), (style & WS_VISIBLE) != 0,
-                            IsWindowEnabled(child) != FALSE});
+                            IsWindowEnabled(child) != FALSE, edit && (style & ES_READONLY) != 0, place.left,
+                            place.top, place.right - place.left, place.bottom - place.top});
     }
     return controls;
 }

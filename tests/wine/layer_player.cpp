@@ -23,7 +23,7 @@ std::vector<scenario::ControlState> ReadControls() {
     std::vector<scenario::ControlState> controls;
     for (HWND child : win32_test::children(win32_test::mainWindow())) {
         win32_test::ControlInfo c = win32_test::info(child);
-        controls.push_back({c.className, c.id, c.text, c.visible, c.enabled});
+        controls.push_back({c.className, c.id, c.text, c.visible, c.enabled, c.readOnly, c.x, c.y, c.width, c.height});
     }
     return controls;
 }

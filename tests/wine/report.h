@@ -16,6 +16,8 @@ struct ControlState {
     int id;
     std::string text;       // code page 1250
     bool visible, enabled;
+    bool readOnly;          // an edit control's ES_READONLY
+    int x, y, width, height;  // client coordinates of the main window
 };
 
 struct BoxState {
@@ -92,12 +94,17 @@ inline std::vector<std::string> Keys(const std::vector<ControlState>& controls) 
     return keys;
 }
 
-// Every control with its class and text, in the order of the window's children.
+// Every control with its class, place, size, read-only flag and text, in the order of the
+// window's children.
 inline std::string DescribeAll(const std::vector<ControlState>& controls) {
     std::string out;
     std::vector<std::string> keys = Keys(controls);
     for (std::size_t i = 0; i < controls.size(); ++i) {
-        out += "control " + keys[i] + " " + Upper(controls[i].className) + " " + Show(controls[i].text) + "\n";
+        const ControlState& c = controls[i];
+        char place[64];
+        std::snprintf(place, sizeof place, " at %d,%d %dx%d%s ", c.x, c.y, c.width, c.height,
+                      c.readOnly ? " read-only" : "");
+        out += "control " + keys[i] + " " + Upper(c.className) + place + Show(c.text) + "\n";
     }
     return out;
 }
