@@ -190,7 +190,7 @@ struct BlockBuilder {
 
     void addCutNotice() {
         char notice[100];
-        std::snprintf(notice, sizeof notice, "Lista przerwana po %zu zestawach.", sets);
+        std::snprintf(notice, sizeof notice, "Lista przerwana po %d zestawach.", static_cast<int>(sets));
         if (row.joiner == Joiner::between) {
             text += kLineBreak;
             text += notice;
