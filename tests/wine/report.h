@@ -70,9 +70,10 @@ inline std::string Show(const std::string& text) {
         if (first.empty()) first = line;
         last = line;
     }
-    char summary[96];
-    std::snprintf(summary, sizeof summary, "%zu bytes, %zu lines, hash %016llx, ", text.size(), lines.size(),
-                  static_cast<unsigned long long>(Fnv1a(text)));
+    char hash[17];
+    std::snprintf(hash, sizeof hash, "%016llx", static_cast<unsigned long long>(Fnv1a(text)));
+    std::string summary = std::to_string(text.size()) + " bytes, " + std::to_string(lines.size()) +
+                          " lines, hash " + hash + ", ";
     return summary + Quote(first.substr(0, kShort)) + " ... " + Quote(last.substr(0, kShort));
 }
 

@@ -49,6 +49,8 @@ inline const Step kSteps[] = {
     {Action::SetCount, 0, "100"},
     {Action::Click, 25, ""},
     {Action::Click, 20, ""},            // "Wyszukaj 1" of Mini Lotto
+    {Action::Click, 25, ""},            // its "Wczytaj" enables the search buttons again
+    {Action::Click, 21, ""},            // "Wyszukaj 2": every pair never drawn, a line each
     {Action::Click, 26, ""},
     {Action::Click, 28, ""},
     {Action::RemoveFile, 0, "Lotto wyniki losowań.txt"},
