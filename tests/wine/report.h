@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "text_lines.h"
+
 namespace scenario {
 
 struct ControlState {
@@ -48,15 +50,6 @@ inline std::uint64_t Fnv1a(const std::string& text) {
     std::uint64_t hash = 14695981039346656037ull;
     for (unsigned char c : text) hash = (hash ^ c) * 1099511628211ull;
     return hash;
-}
-
-inline std::vector<std::string> Lines(const std::string& text) {
-    std::vector<std::string> lines;
-    std::size_t start = 0;
-    for (std::size_t end; (end = text.find("\r\n", start)) != std::string::npos; start = end + 2)
-        lines.push_back(text.substr(start, end - start));
-    lines.push_back(text.substr(start));
-    return lines;
 }
 
 // A long text is told by its length, line count, hash and its first and last non-empty lines.
