@@ -78,9 +78,11 @@ DWORD WINAPI SendFromThread(LPVOID parameter) {
     return 0;
 }
 
-void WaitUntilGone(HWND box, DWORD deadline) {
+bool PastStepLimit(DWORD stepStart) { return GetTickCount() - stepStart > kStepLimitMs; }
+
+void WaitUntilGone(HWND box, DWORD stepStart) {
     while (IsWindow(box)) {
-        if (GetTickCount() > deadline) Fail("a message box did not close");
+        if (PastStepLimit(stepStart)) Fail("a message box did not close");
         Sleep(kPollMs);
     }
 }
@@ -91,14 +93,14 @@ std::vector<scenario::BoxState> SendAndAnswer(HWND main, Message message) {
     std::vector<scenario::BoxState> boxes;
     HANDLE thread = CreateThread(NULL, 0, SendFromThread, &message, 0, NULL);
     if (!thread) Fail("no thread for a step");
-    DWORD deadline = GetTickCount() + kStepLimitMs;
+    DWORD stepStart = GetTickCount();
     while (WaitForSingleObject(thread, kPollMs) == WAIT_TIMEOUT) {
-        if (GetTickCount() > deadline) Fail("a step did not end");
+        if (PastStepLimit(stepStart)) Fail("a step did not end");
         HWND box = FindBox(main);
         if (!box) continue;
         boxes.push_back({TextOf(GetDlgItem(box, 0xFFFF)), TextOf(box)});
         PostMessageA(box, WM_COMMAND, IDOK, 0);
-        WaitUntilGone(box, deadline);
+        WaitUntilGone(box, stepStart);
     }
     CloseHandle(thread);
     return boxes;
@@ -127,15 +129,17 @@ std::vector<scenario::BoxState> Play(HWND main, const scenario::Step& step) {
 }
 
 HWND WaitForMainWindow() {
-    for (int tries = 0; tries < 600; ++tries) {
+    constexpr DWORD kWaitMs = 60000;
+    DWORD start = GetTickCount();
+    for (DWORD waited = 0; waited < kWaitMs; waited = GetTickCount() - start) {
         if (HWND main = FindWindowA("WindowClass", NULL)) {
             // Answered only once the program takes messages, that is after all of its start-up.
             DWORD_PTR ignored;
-            if (SendMessageTimeoutA(main, WM_NULL, 0, 0, SMTO_NORMAL, 30000, &ignored)) return main;
+            if (SendMessageTimeoutA(main, WM_NULL, 0, 0, SMTO_NORMAL, kWaitMs - waited, &ignored)) return main;
         }
         Sleep(100);
     }
-    Fail("no window of class WindowClass");
+    Fail("no window of class WindowClass took messages within a minute");
 }
 
 // The close box, then the program's exit code.
