@@ -47,8 +47,11 @@ head -n 200 "$repo/data/history/multi-multi.txt" >"$served/Multi.txt"
 head -n 200 "$repo/data/history/lotto.txt" >"$served/Lotto.txt"
 server="$repo/tests/window/https_server.py"  # comes with the download
 if [ -e "$server" ]; then
-  python3 "$server" "$pki/server.pem" "$pki/server.key" "$served" 443 >"$work/server.port" &
+  # It serves until its standard input ends: this script holds the pipe open until it exits.
+  mkfifo "$work/server.in"
+  python3 "$server" "$pki/server.pem" "$pki/server.key" "$served" 443 <"$work/server.in" >"$work/server.port" &
   pids+=($!)
+  exec 7>"$work/server.in"
   for _ in $(seq 100); do
     [ -s "$work/server.port" ] && break
     sleep 0.1
