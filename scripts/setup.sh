@@ -8,6 +8,7 @@ packages=(
   googletest libgtest-dev
   g++-mingw-w64-x86-64
   libgtk-3-dev fonts-liberation
+  libcurl4-openssl-dev openssl python3
   xvfb xauth imagemagick xdotool x11-utils xclip
   wine64 locales openssl python3 iproute2
 )

@@ -5,6 +5,10 @@
 
 #include "controls.h"
 
+const char kMultiMultiHistoryFile[] = "Multi Multi wyniki losowań.txt";
+const char kLottoHistoryFile[] = "Lotto wyniki losowań.txt";
+const char kMiniLottoHistoryFile[] = "Mini Lotto wyniki losowań.txt";
+
 std::vector<std::string> allLines;
 int totalLines = 0;
 
@@ -13,22 +17,18 @@ namespace {
 struct HistoryRow {
     int command;
     const char* fileName;
-    const char* openFailure;
     std::vector<HWND*> enablesFirst;
     std::vector<HWND*> disablesFirst;
     std::vector<HWND*> enablesAfterShowing;
 };
 
 const HistoryRow kHistoryRows[] = {
-    {13, "Multi Multi wyniki losowań.txt",
-     "Nie udało się otworzyć pliku 'Multi Multi wyniki losowań.txt'.", {}, {&hPrzycisk15}, {}},
-    {25, "Mini Lotto wyniki losowań.txt",
-     "Nie udało się otworzyć pliku 'Mini Lotto wyniki losowań.txt'.",
+    {13, kMultiMultiHistoryFile, {}, {&hPrzycisk15}, {}},
+    {25, kMiniLottoHistoryFile,
      {&hPrzycisk20, &hPrzycisk21, &hPrzycisk22, &hPrzycisk23, &hPrzycisk24, &hPrzycisk25},
      {&hPrzycisk28},
      {&hPrzycisk47, &hPrzycisk48}},
-    {36, "Lotto wyniki losowań.txt", "Nie udało się otworzyć pliku 'Lotto wyniki losowań.txt'.",
-     {}, {}, {}},
+    {36, kLottoHistoryFile, {}, {}, {}},
 };
 
 const char kLineBreak[] = "\r\n";
@@ -125,7 +125,9 @@ void LoadDrawHistory(HWND window, int command) {
         EnableButtons(row.enablesFirst, TRUE);
         EnableButtons(row.disablesFirst, FALSE);
         if (!ReadLines(row.fileName, allLines)) {
-            MessageBoxA(window, row.openFailure, "Błąd", MB_ICONERROR);
+            const std::string message =
+                std::string("Nie udało się otworzyć pliku '") + row.fileName + "'.";
+            MessageBoxA(window, message.c_str(), "Błąd", MB_ICONERROR);
             return;
         }
         totalLines = static_cast<int>(allLines.size());

@@ -7,6 +7,11 @@
 
 #include <windows.h>
 
+// The history files, by their names relative to the current folder.
+extern const char kMultiMultiHistoryFile[];
+extern const char kLottoHistoryFile[];
+extern const char kMiniLottoHistoryFile[];
+
 // The lines of the file read by the latest load, in file order, without their line breaks.
 extern std::vector<std::string> allLines;
 extern int totalLines;

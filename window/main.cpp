@@ -4,7 +4,9 @@
 #include <windows.h>
 
 #include "controls.h"
+#include "download.h"
 #include "draw_history.h"
+#include "results_file.h"
 #include "screens.h"
 #include "search_commands.h"
 
@@ -32,10 +34,16 @@ constexpr auto kShowGameChoice = [](HWND, int command) { ShowGameChoice(command)
 constexpr auto kPrepareSearch = [](HWND, int) { PrepareSearch(); };
 constexpr auto kShowHelp = [](HWND, int) { ShowHelp(); };
 constexpr auto kCloseHelp = [](HWND, int) { CloseHelp(); };
+constexpr auto kSaveResults = [](HWND window, int) { DoFileOpenSave(window, 1); };
+constexpr auto kOpenResults = [](HWND window, int) { DoFileOpenSave(window, 0); };
+constexpr auto kDownloadHistory = [](HWND window, int) { PobierzPliki(window); };
 
 // Tested in this order, the first matching row runs; an id no row names (a field's
 // notification, a pane's id 0) does nothing.
 const CommandRow kCommands[] = {
+    {43, kSaveResults},     {45, kSaveResults},     {47, kSaveResults},
+    {44, kOpenResults},     {46, kOpenResults},     {48, kOpenResults},
+    {81, kDownloadHistory},
     {1, kSearch},           {2, kSearch},           {3, kSearch},
     {4, kSearch},           {5, kSearch},           {6, kSearch},
     {7, kSearch},           {8, kSearch},           {9, kSearch},

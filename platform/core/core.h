@@ -46,4 +46,26 @@ struct ModalScope {
     ModalScope& operator=(const ModalScope&) = delete;
 };
 
+// The folder a file path names its file in: "." for a bare name.
+std::string folderOf(const std::string& path);
+
+// Test-only, set through the headless test API: the file calls are counted, and the one
+// numbered failAt (from 1; 0 for none) fails as if the system had refused it.
+struct FileFaults {
+    int failAt = 0;
+    int counted = 0;
+    bool hit = false;
+};
+FileFaults& fileFaults();
+
+// How the download reaches its server. The program runs on the defaults; only tests change
+// them, to trust their own certificate authority and reach a server on 127.0.0.1.
+struct DownloadSettings {
+    std::string trustFile;  // "" for the system's trust store
+    std::string connectTo;  // "host:443:127.0.0.1:port", or "" to connect where the URL says
+    long connectSeconds = 30;
+    long stallSeconds = 30;  // a transfer that moves nothing for this long fails
+};
+DownloadSettings& downloadSettings();
+
 }  // namespace w32

@@ -1,9 +1,12 @@
-// Whole-file reads and writes and fixed memory blocks over POSIX.
+// Whole-file reads and writes, temporary names, moves and fixed memory blocks over POSIX.
 #include "codepage.h"
+#include "core.h"
 #include "state.h"
 
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fcntl.h>
 #include <map>
 #include <sys/stat.h>
@@ -11,7 +14,30 @@
 
 using namespace w32;
 
+namespace w32 {
+
+FileFaults& fileFaults() {
+    static FileFaults faults;
+    return faults;
+}
+
+std::string folderOf(const std::string& path) {
+    std::size_t slash = path.find_last_of('/');
+    if (slash == std::string::npos) return ".";
+    return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+}  // namespace w32
+
 namespace {
+
+// Counts one file call; true when the test asked for this one to fail.
+bool faultInjected() {
+    FileFaults& faults = fileFaults();
+    if (faults.failAt == 0 || ++faults.counted != faults.failAt) return false;
+    faults.hit = true;
+    return true;
+}
 
 // Open files outlive a reset of the window state, so they keep their own table.
 std::map<HANDLE, int>& openFiles() {
@@ -38,13 +64,30 @@ int openFlags(DWORD access, DWORD disposition) {
     }
 }
 
+// A file without any write permission is what Windows calls read-only: no one, not even an
+// administrator, writes, replaces or deletes it before the attribute is cleared.
+bool isReadOnlyFile(const std::string& utf8Name) {
+    struct stat st;
+    return stat(utf8Name.c_str(), &st) == 0 && S_ISREG(st.st_mode) && (st.st_mode & 0222) == 0;
+}
+
+// A rename is durable only once its folder is.
+void syncFolder(const std::string& folder) {
+    int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd == -1) return;
+    fsync(fd);
+    ::close(fd);
+}
+
 }  // namespace
 
 HANDLE WINAPI CreateFileA(LPCSTR name, DWORD access, DWORD, LPSECURITY_ATTRIBUTES, DWORD disposition, DWORD, HANDLE) {
     int flags = openFlags(access, disposition);
-    if (!name || flags == -1) return INVALID_HANDLE_VALUE;
+    if (faultInjected() || !name || flags == -1) return INVALID_HANDLE_VALUE;
     // Names come in code page 1250, as to every ANSI call; the file system holds UTF-8.
-    int fd = open(utf8FromCp1250(name).c_str(), flags | O_CLOEXEC, 0666);
+    std::string utf8Name = utf8FromCp1250(name);
+    if ((access & GENERIC_WRITE) && isReadOnlyFile(utf8Name)) return INVALID_HANDLE_VALUE;
+    int fd = open(utf8Name.c_str(), flags | O_CLOEXEC, 0666);
     if (fd == -1) return INVALID_HANDLE_VALUE;
     struct stat st;
     // Windows opens no folder without backup semantics.
@@ -60,7 +103,7 @@ HANDLE WINAPI CreateFileA(LPCSTR name, DWORD access, DWORD, LPSECURITY_ATTRIBUTE
 DWORD WINAPI GetFileSize(HANDLE file, LPDWORD sizeHigh) {
     struct stat st;
     int fd = descriptor(file);
-    if (fd == -1 || fstat(fd, &st) != 0) return INVALID_FILE_SIZE;
+    if (faultInjected() || fd == -1 || fstat(fd, &st) != 0) return INVALID_FILE_SIZE;
     auto size = static_cast<std::uint64_t>(st.st_size);
     if (sizeHigh) *sizeHigh = static_cast<DWORD>(size >> 32);
     return static_cast<DWORD>(size);
@@ -69,7 +112,7 @@ DWORD WINAPI GetFileSize(HANDLE file, LPDWORD sizeHigh) {
 BOOL WINAPI ReadFile(HANDLE file, LPVOID buffer, DWORD toRead, LPDWORD read, LPOVERLAPPED) {
     int fd = descriptor(file);
     if (read) *read = 0;
-    if (fd == -1 || (!buffer && toRead)) return FALSE;
+    if (faultInjected() || fd == -1 || (!buffer && toRead)) return FALSE;
     DWORD done = 0;
     while (done < toRead) {
         ssize_t n = ::read(fd, static_cast<char*>(buffer) + done, toRead - done);
@@ -86,22 +129,83 @@ BOOL WINAPI WriteFile(HANDLE file, LPCVOID buffer, DWORD toWrite, LPDWORD writte
     int fd = descriptor(file);
     if (written) *written = 0;
     if (fd == -1 || (!buffer && toWrite)) return FALSE;
+    // An injected failure behaves like a full disk: the first half is written, then it fails.
+    bool failing = faultInjected();
+    DWORD goal = failing ? toWrite / 2 : toWrite;
     DWORD done = 0;
-    while (done < toWrite) {
-        ssize_t n = ::write(fd, static_cast<const char*>(buffer) + done, toWrite - done);
+    while (done < goal) {
+        ssize_t n = ::write(fd, static_cast<const char*>(buffer) + done, goal - done);
         if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return FALSE;
+        if (n <= 0) break;
         done += static_cast<DWORD>(n);
     }
     if (written) *written = done;
-    return TRUE;
+    return !failing && done == toWrite;
+}
+
+BOOL WINAPI FlushFileBuffers(HANDLE file) {
+    int fd = descriptor(file);
+    return !faultInjected() && fd != -1 && fsync(fd) == 0;
 }
 
 BOOL WINAPI CloseHandle(HANDLE object) {
     int fd = descriptor(object);
     if (fd == -1) return FALSE;
     openFiles().erase(object);
-    return ::close(fd) == 0;
+    // The descriptor is gone whatever close reports.
+    bool closed = ::close(fd) == 0;
+    return !faultInjected() && closed;
+}
+
+UINT WINAPI GetTempFileNameA(LPCSTR folder, LPCSTR prefix, UINT unique, LPSTR nameBuffer) {
+    if (faultInjected() || !folder || !nameBuffer) return 0;
+    std::string start = folder;
+    if (start.empty() || start.back() != '/') start += '/';
+    start += std::string(prefix ? prefix : "").substr(0, 3);
+    auto nameFor = [&](UINT number) {
+        char hex[8];
+        std::snprintf(hex, sizeof hex, "%X", number & 0xFFFF);
+        return start + hex + ".TMP";
+    };
+    auto give = [&](const std::string& name) {
+        if (name.size() + 1 > MAX_PATH) return false;
+        std::memcpy(nameBuffer, name.c_str(), name.size() + 1);
+        return true;
+    };
+    if (unique != 0) return give(nameFor(unique)) ? unique : 0;
+    // Windows starts from the clock; any start will do, each name is tried once.
+    static UINT next = static_cast<UINT>(getpid());
+    for (int tries = 0; tries < 0xFFFF; ++tries) {
+        UINT number = next++ % 0xFFFF + 1;
+        std::string name = nameFor(number);
+        if (name.size() + 1 > MAX_PATH) return 0;
+        int fd = open(utf8FromCp1250(name).c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd == -1 && errno == EEXIST) continue;
+        if (fd == -1) return 0;
+        ::close(fd);
+        return give(name) ? number : 0;
+    }
+    return 0;
+}
+
+BOOL WINAPI MoveFileExA(LPCSTR existingName, LPCSTR newName, DWORD flags) {
+    if (faultInjected() || !existingName || !newName) return FALSE;
+    std::string from = utf8FromCp1250(existingName);
+    std::string to = utf8FromCp1250(newName);
+    struct stat st;
+    if (lstat(to.c_str(), &st) == 0) {
+        // Windows replaces a file only when asked, never a folder or a read-only file.
+        if (!(flags & MOVEFILE_REPLACE_EXISTING) || S_ISDIR(st.st_mode) || isReadOnlyFile(to)) return FALSE;
+    }
+    if (rename(from.c_str(), to.c_str()) != 0) return FALSE;
+    if (flags & MOVEFILE_WRITE_THROUGH) syncFolder(folderOf(to));
+    return TRUE;
+}
+
+BOOL WINAPI DeleteFileA(LPCSTR name) {
+    if (!name) return FALSE;
+    std::string utf8Name = utf8FromCp1250(name);
+    return !isReadOnlyFile(utf8Name) && unlink(utf8Name.c_str()) == 0;
 }
 
 HGLOBAL WINAPI GlobalAlloc(UINT flags, SIZE_T bytes) {

@@ -136,6 +136,8 @@ std::string showFileDialog(const FileDialogRequest& request) {
         g_free(name);
         bool typedExtension = hasExtension(path);
         if (!typedExtension && !request.defExt.empty()) path += "." + request.defExt;
+        // A name with a character code page 1250 lacks would reach another file: the dialog fails.
+        if (utf8FromCp1250(cp1250FromUtf8(path)) != path) break;
         if (!path.empty() && !refused(GTK_WINDOW(dialog), request, path, typedExtension))
             chosen = cp1250FromUtf8(path);
     }

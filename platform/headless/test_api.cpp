@@ -23,6 +23,8 @@ std::vector<MenuItemInfo> menuItems(HMENU menu) {
 void reset() {
     resetState();
     headlessHooks() = HeadlessHooks();
+    fileFaults() = FileFaults();
+    downloadSettings() = DownloadSettings();
 }
 
 void setScreenSize(int width, int height) {
@@ -61,6 +63,21 @@ const std::vector<MessageBoxCall>& messageBoxes() { return headlessHooks().messa
 
 void setFileDialogHandler(std::function<std::string(const FileDialogCall&)> answer) {
     headlessHooks().answerFileDialog = std::move(answer);
+}
+
+void failFileCall(int n) { fileFaults() = FileFaults{n, 0, false}; }
+
+bool fileFaultHit() { return fileFaults().hit; }
+
+void setDownloadTrust(const std::string& caFile) { downloadSettings().trustFile = caFile; }
+
+void redirectDownloads(const std::string& host, int port) {
+    downloadSettings().connectTo = host + ":443:127.0.0.1:" + std::to_string(port);
+}
+
+void setDownloadTimeouts(long connectSeconds, long stallSeconds) {
+    downloadSettings().connectSeconds = connectSeconds;
+    downloadSettings().stallSeconds = stallSeconds;
 }
 
 HWND mainWindow() {

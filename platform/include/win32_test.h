@@ -6,7 +6,7 @@
 #include <vector>
 
 namespace win32_test {
-void reset();                                // forget every window, class, menu, queued message and hook (brushes and fonts stay, as GDI objects of the process)
+void reset();                                // forget every window, class, menu, queued message, hook, file fault and download setting (brushes and fonts stay, as GDI objects of the process)
 void setScreenSize(int width, int height);  // what GetSystemMetrics(SM_CXSCREEN/SM_CYSCREEN) reports; default 1920 x 1080
 // Called by GetMessageA whenever the queue is empty: the test acts as the user here (click, type, close...).
 // If it returns false, or returns true but posted nothing, GetMessageA returns 0 (the loop ends) and idleExhausted() becomes true.
@@ -26,6 +26,17 @@ const std::vector<MessageBoxCall>& messageBoxes();
 // Open and save dialogs: the answer is the chosen path, the empty string cancels. The default handler cancels.
 struct FileDialogCall { HWND owner; bool save; std::string filter; std::string defExt; DWORD flags; };
 void setFileDialogHandler(std::function<std::string(const FileDialogCall&)> answer);
+// File calls (CreateFileA, GetFileSize, ReadFile, WriteFile, FlushFileBuffers, CloseHandle,
+// GetTempFileNameA, MoveFileExA) are counted from here on; the nth fails as if the system refused
+// it (a failing WriteFile writes half first, like a full disk). 0 turns it off.
+void failFileCall(int n);
+bool fileFaultHit();                     // whether the failing call came since failFileCall
+// The download: the certificate authorities to trust instead of the system's, a host whose
+// connections go to 127.0.0.1:port instead (the URL and the certificate's name check stay as
+// they are), and the connect and stalled-transfer time-outs in seconds.
+void setDownloadTrust(const std::string& caFile);
+void redirectDownloads(const std::string& host, int port);
+void setDownloadTimeouts(long connectSeconds, long stallSeconds);
 // Reading state back
 HWND mainWindow();                       // the first top-level window created
 std::vector<HWND> children(HWND parent); // in creation order

@@ -112,6 +112,7 @@ TEST_F(FileTest, FailuresAreReportedAsWindowsDoes) {
     ASSERT_TRUE(CloseHandle(out));
 
     EXPECT_FALSE(CloseHandle(out)) << "closed already";
+    EXPECT_FALSE(FlushFileBuffers(out));
     EXPECT_EQ(GetFileSize(out, nullptr), INVALID_FILE_SIZE);
     EXPECT_FALSE(ReadFile(INVALID_HANDLE_VALUE, &c, 1, &count, nullptr));
 }
@@ -122,6 +123,72 @@ TEST_F(FileTest, NamesInCodePage1250AreUtf8OnDisk) {
     CloseHandle(out);
     struct stat st;
     EXPECT_EQ(stat(path("wyniki losowa\xc5\x84.txt").c_str(), &st), 0) << "the UTF-8 name";
+}
+
+TEST_F(FileTest, TemporaryNamesAreNewEmptyFilesInTheFolder) {
+    char first[MAX_PATH] = "", second[MAX_PATH] = "";
+    EXPECT_NE(GetTempFileNameA(folder.c_str(), "wyniki", 0, first), 0u);
+    EXPECT_NE(GetTempFileNameA((folder + "/").c_str(), "wyniki", 0, second), 0u);
+    EXPECT_NE(std::string(first), std::string(second));
+    for (const std::string name : {first, second}) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(name.rfind(folder + "/wyn", 0), 0u) << "in the folder, the prefix cut to three";
+        EXPECT_EQ(name.substr(name.size() - 4), ".TMP");
+        struct stat st;
+        ASSERT_EQ(stat(name.c_str(), &st), 0);
+        EXPECT_EQ(st.st_size, 0);
+    }
+    char name[MAX_PATH] = "";
+    EXPECT_EQ(GetTempFileNameA(path("brak").c_str(), "wyn", 0, name), 0u) << "a folder that does not exist";
+    std::string deep = folder + "/" + std::string(240, 'x');
+    ASSERT_EQ(mkdir(deep.c_str(), 0755), 0);
+    EXPECT_EQ(GetTempFileNameA(deep.c_str(), "wyn", 0, name), 0u) << "a name longer than MAX_PATH";
+    EXPECT_EQ(rmdir(deep.c_str()), 0) << "and nothing made in it";
+}
+
+TEST_F(FileTest, MovingReplacesOnlyWhatWindowsWouldReplace) {
+    struct Case { const char* what; const char* target; DWORD flags; bool moves; };
+    const Case cases[] = {
+        {"to a new name", "", 0, true},
+        {"over a file, asked to", "file", MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH, true},
+        {"over a file, not asked to", "file", 0, false},
+        {"over a read-only file", "read-only", MOVEFILE_REPLACE_EXISTING, false},
+        {"over a folder", "folder", MOVEFILE_REPLACE_EXISTING, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string from = path("nowy.txt"), to = path("cel " + std::string(c.what));
+        write(from, "nowe");
+        const std::string kind = c.target;
+        if (kind == "file" || kind == "read-only") write(to, "stare");
+        if (kind == "read-only") chmod(to.c_str(), 0444);
+        if (kind == "folder") mkdir(to.c_str(), 0755);
+        EXPECT_EQ(MoveFileExA(from.c_str(), to.c_str(), c.flags), c.moves ? TRUE : FALSE);
+        struct stat st;
+        EXPECT_EQ(stat(from.c_str(), &st) == 0, !c.moves) << "the source is gone only when moved";
+        if (c.moves) {
+            EXPECT_EQ(contents(to), "nowe");
+        } else if (kind != "folder") {
+            EXPECT_EQ(contents(to), "stare");
+        }
+        unlink(from.c_str());
+    }
+}
+
+// Windows' read-only attribute binds everyone, an administrator too.
+TEST_F(FileTest, AReadOnlyFileIsNeitherWrittenNorDeleted) {
+    write(path("tylko.txt"), "stare");
+    chmod(path("tylko.txt").c_str(), 0444);
+    EXPECT_EQ(openForWrite(path("tylko.txt")), INVALID_HANDLE_VALUE);
+    EXPECT_FALSE(DeleteFileA(path("tylko.txt").c_str()));
+    EXPECT_EQ(contents(path("tylko.txt")), "stare");
+    HANDLE in = openForRead(path("tylko.txt"));
+    EXPECT_NE(in, INVALID_HANDLE_VALUE) << "reading is allowed";
+    CloseHandle(in);
+
+    write(path("zwykly.txt"), "x");
+    EXPECT_TRUE(DeleteFileA(path("zwykly.txt").c_str()));
+    EXPECT_FALSE(DeleteFileA(path("zwykly.txt").c_str())) << "gone already";
 }
 
 TEST(Memory, GlobalAllocWithGptrGivesAZeroFilledBlock) {

@@ -1,0 +1,82 @@
+#!/usr/bin/env python3
+"""HTTPS server for the download tests, on 127.0.0.1.
+
+Usage: https_server.py CERT KEY FOLDER
+
+Serves the files of FOLDER by the last segment of the request path. A file NAME.how beside
+NAME answers its request instead with: a status ("404", "500"), "short" (a body shorter than
+its Content-Length), "cut" (a chunked body that ends before its last chunk) or "stall" (the
+headers and a few bytes, then nothing). Every raw request path is appended to
+FOLDER/requests.log. Prints the port it listens on, then serves until it is killed or its
+standard input ends (the test that started it is gone).
+"""
+import http.server
+import os
+import ssl
+import sys
+import threading
+import time
+
+
+class Handler(http.server.BaseHTTPRequestHandler):
+    protocol_version = "HTTP/1.1"
+
+    def log_message(self, *args):
+        pass
+
+    def do_GET(self):
+        folder = self.server.folder
+        # As the client sent it: self.path has a run of leading slashes collapsed into one.
+        raw_path = self.requestline.split()[1]
+        with open(os.path.join(folder, "requests.log"), "a") as log:
+            log.write(raw_path + "\n")
+        name = os.path.join(folder, os.path.basename(raw_path))
+        how = open(name + ".how").read().strip() if os.path.exists(name + ".how") else ""
+        if how.isdigit() or not os.path.isfile(name):
+            self.send_error(int(how) if how.isdigit() else 404)
+            return
+        body = open(name, "rb").read()
+        self.send_response(200)
+        self.send_header("Content-Type", "text/plain")
+        if how == "cut":
+            self.send_header("Transfer-Encoding", "chunked")
+            self.end_headers()
+            half = body[: len(body) // 2]
+            self.wfile.write(b"%x\r\n%s\r\n" % (len(half), half))
+        else:
+            self.send_header("Content-Length", str(len(body)))
+            self.end_headers()
+            if how == "short":
+                self.wfile.write(body[: len(body) // 2])
+            elif how == "stall":
+                self.wfile.write(body[:3])
+                self.wfile.flush()
+                time.sleep(600)
+            else:
+                self.wfile.write(body)
+        self.wfile.flush()
+        self.close_connection = True
+
+
+class Server(http.server.ThreadingHTTPServer):
+    daemon_threads = True
+
+    def handle_error(self, request, client_address):
+        pass  # a client that refused the certificate or hung up
+
+
+def main():
+    cert, key, folder = sys.argv[1:4]
+    context = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)
+    context.load_cert_chain(cert, key)
+    server = Server(("127.0.0.1", 0), Handler)
+    # The handshake runs in the request's thread, so a stalled client holds up no other.
+    server.socket = context.wrap_socket(server.socket, server_side=True, do_handshake_on_connect=False)
+    server.folder = folder
+    print(server.server_address[1], flush=True)
+    threading.Thread(target=lambda: (sys.stdin.buffer.read(), os._exit(0)), daemon=True).start()
+    server.serve_forever()
+
+
+if __name__ == "__main__":
+    main()
