@@ -45,19 +45,17 @@ served="$work/served"
 mkdir -p "$served"
 head -n 200 "$repo/data/history/multi-multi.txt" >"$served/Multi.txt"
 head -n 200 "$repo/data/history/lotto.txt" >"$served/Lotto.txt"
-server="$repo/tests/window/https_server.py"  # comes with the download
-if [ -e "$server" ]; then
-  # It serves until its standard input ends: this script holds the pipe open until it exits.
-  mkfifo "$work/server.in"
-  python3 "$server" "$pki/server.pem" "$pki/server.key" "$served" 443 <"$work/server.in" >"$work/server.port" &
-  pids+=($!)
-  exec 7>"$work/server.in"
-  for _ in $(seq 100); do
-    [ -s "$work/server.port" ] && break
-    sleep 0.1
-  done
-  [ -s "$work/server.port" ] || { echo "the download server did not start"; exit 1; }
-fi
+# It serves until its standard input ends: this script holds the pipe open until it exits.
+mkfifo "$work/server.in"
+python3 "$repo/tests/window/https_server.py" "$pki/server.pem" "$pki/server.key" "$served" 443 \
+  <"$work/server.in" >"$work/server.port" &
+pids+=($!)
+exec 7>"$work/server.in"
+for _ in $(seq 100); do
+  [ -s "$work/server.port" ] && break
+  sleep 0.1
+done
+[ -s "$work/server.port" ] || { echo "the download server did not start"; exit 1; }
 
 # A working folder as the program's user has it: the three draw-history files.
 fill_folder() {
