@@ -56,13 +56,34 @@ std::vector<scenario::ControlState> ReadControls(HWND main) {
     return controls;
 }
 
-// A message box of the program, once it is up: a dialog owned by the main window.
-HWND FindBox(HWND main) {
-    for (HWND box = FindWindowExA(NULL, NULL, "#32770", NULL); box;
-         box = FindWindowExA(NULL, box, "#32770", NULL)) {
-        if (GetWindow(box, GW_OWNER) == main && IsWindowVisible(box)) return box;
+// A message box or file dialog of the program, once it is up: a dialog owned by the main window.
+HWND FindDialog(HWND main) {
+    for (HWND dialog = FindWindowExA(NULL, NULL, "#32770", NULL); dialog;
+         dialog = FindWindowExA(NULL, dialog, "#32770", NULL)) {
+        if (GetWindow(dialog, GW_OWNER) == main && IsWindowVisible(dialog)) return dialog;
     }
     return NULL;
+}
+
+// A file dialog's name field: the edit in its combo box cmb13 (0x47C).
+BOOL CALLBACK KeepNameField(HWND child, LPARAM found) {
+    char className[16] = "";
+    GetClassNameA(child, className, sizeof className);
+    if (GetDlgCtrlID(child) != 0x47C || _stricmp(className, "Edit") != 0) return TRUE;
+    *reinterpret_cast<HWND*>(found) = child;
+    return FALSE;
+}
+
+HWND NameField(HWND dialog) {
+    HWND found = NULL;
+    EnumChildWindows(dialog, KeepNameField, reinterpret_cast<LPARAM>(&found));
+    return found;
+}
+
+std::string WorkingFolder() {
+    char folder[MAX_PATH] = "";
+    GetCurrentDirectoryA(MAX_PATH, folder);
+    return folder;
 }
 
 struct Message {
@@ -80,33 +101,43 @@ DWORD WINAPI SendFromThread(LPVOID parameter) {
 
 bool PastStepLimit(DWORD stepStart) { return GetTickCount() - stepStart > kStepLimitMs; }
 
-void WaitUntilGone(HWND box, DWORD stepStart) {
-    while (IsWindow(box)) {
-        if (PastStepLimit(stepStart)) Fail("a message box did not close");
+void WaitUntilGone(HWND dialog, DWORD stepStart) {
+    while (IsWindow(dialog)) {
+        if (PastStepLimit(stepStart)) Fail("a dialog did not close");
         Sleep(kPollMs);
     }
 }
 
 // Sends the message from a thread of its own, which returns once the command has run to its
-// end; meanwhile every message box the command shows is read and answered with OK.
-std::vector<scenario::BoxState> SendAndAnswer(HWND main, Message message) {
-    std::vector<scenario::BoxState> boxes;
+// end; meanwhile every message box the command shows is read and answered with OK, and every
+// file dialog with the name given.
+std::vector<std::string> SendAndAnswer(HWND main, Message message, const char* fileName = "") {
+    std::vector<std::string> events;
     HANDLE thread = CreateThread(NULL, 0, SendFromThread, &message, 0, NULL);
     if (!thread) Fail("no thread for a step");
     DWORD stepStart = GetTickCount();
     while (WaitForSingleObject(thread, kPollMs) == WAIT_TIMEOUT) {
         if (PastStepLimit(stepStart)) Fail("a step did not end");
-        HWND box = FindBox(main);
-        if (!box) continue;
-        boxes.push_back({TextOf(GetDlgItem(box, 0xFFFF)), TextOf(box)});
-        PostMessageA(box, WM_COMMAND, IDOK, 0);
-        WaitUntilGone(box, stepStart);
+        HWND dialog = FindDialog(main);
+        if (!dialog) continue;
+        WPARAM answer = IDOK;
+        if (HWND name = NameField(dialog)) {
+            events.push_back(scenario::FileDialogEvent(fileName));
+            // The whole path: the folder a dialog starts in is the system's choice.
+            std::string path = WorkingFolder() + "\\" + fileName;
+            SendMessageA(name, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(path.c_str()));
+            if (!*fileName) answer = IDCANCEL;
+        } else {
+            events.push_back(scenario::BoxEvent(TextOf(dialog), TextOf(GetDlgItem(dialog, 0xFFFF))));
+        }
+        PostMessageA(dialog, WM_COMMAND, answer, 0);
+        WaitUntilGone(dialog, stepStart);
     }
     CloseHandle(thread);
-    return boxes;
+    return events;
 }
 
-std::vector<scenario::BoxState> Play(HWND main, const scenario::Step& step) {
+std::vector<std::string> Play(HWND main, const scenario::Step& step) {
     switch (step.action) {
         case scenario::Action::Menu:
             return SendAndAnswer(main, {main, WM_COMMAND, MAKEWPARAM(step.id, 0), 0});
@@ -117,7 +148,7 @@ std::vector<scenario::BoxState> Play(HWND main, const scenario::Step& step) {
                 return {};
             }
             return SendAndAnswer(main, {main, WM_COMMAND, MAKEWPARAM(step.id, BN_CLICKED),
-                                        reinterpret_cast<LPARAM>(button)});
+                                        reinterpret_cast<LPARAM>(button)}, step.text);
         }
         case scenario::Action::SetCount:
             return SendAndAnswer(main, {GetDlgItem(main, 54), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(step.text)});
@@ -167,8 +198,8 @@ int main(int argc, char** argv) {
     std::size_t index = 0;
     for (const scenario::Step& step : scenario::kSteps) {
         Print(scenario::Title(index++, step));
-        std::vector<scenario::BoxState> boxes = Play(main, step);
-        Print(scenario::Describe(ReadControls(main), boxes));
+        std::vector<std::string> events = Play(main, step);
+        Print(scenario::Describe(ReadControls(main), events));
         if (picture && step.picture) return 0;
     }
     CloseProgram(main);

@@ -50,10 +50,15 @@ void Play(const scenario::Step& step) {
 
 int main() {
     win32_test::reset();
-    std::vector<scenario::BoxState> boxes;
+    std::vector<std::string> events;
     win32_test::setMessageBoxHandler([&](const win32_test::MessageBoxCall& call) {
-        boxes.push_back({call.text, call.caption});
+        events.push_back(scenario::BoxEvent(call.caption, call.text));
         return IDOK;
+    });
+    const char* fileName = "";  // the answer of the current step's file dialogs
+    win32_test::setFileDialogHandler([&](const win32_test::FileDialogCall&) {
+        events.push_back(scenario::FileDialogEvent(fileName));
+        return std::string(fileName);
     });
     // Whenever the program waits for input, the state after the last step is printed and the
     // next step is played; after the last one the user presses the close box.
@@ -63,11 +68,12 @@ int main() {
         if (closed) return false;
         std::vector<scenario::ControlState> controls = ReadControls();
         if (next == 0) Print("== start\n" + scenario::DescribeAll(controls));
-        Print(scenario::Describe(controls, boxes));
-        boxes.clear();
+        Print(scenario::Describe(controls, events));
+        events.clear();
         if (next < std::size(scenario::kSteps)) {
             const scenario::Step& step = scenario::kSteps[next];
             Print(scenario::Title(next++, step));
+            fileName = step.text;
             Play(step);
             // A step that posted nothing (a refused click, a typed count) must not end the loop.
             PostMessageA(win32_test::mainWindow(), WM_NULL, 0, 0);

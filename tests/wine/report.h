@@ -22,9 +22,6 @@ struct ControlState {
     int x, y, width, height;  // client coordinates of the main window
 };
 
-struct BoxState {
-    std::string text, caption;
-};
 
 // The four fields, in the order printed.
 inline const int kFieldIds[] = {51, 401, 53, 54};
@@ -103,11 +100,18 @@ inline std::string DescribeAll(const std::vector<ControlState>& controls) {
     return out;
 }
 
-// The message boxes of the step, the four fields' texts, and which controls are shown and which
+// What a step brought up, one line each: a message box, or a file dialog and its answer.
+inline std::string BoxEvent(const std::string& caption, const std::string& text) {
+    return "box " + Quote(caption) + " " + Quote(text) + "\n";
+}
+
+inline std::string FileDialogEvent(const std::string& answer) { return "file dialog answered " + Quote(answer) + "\n"; }
+
+// What the step brought up, the four fields' texts, and which controls are shown and which
 // disabled.
-inline std::string Describe(const std::vector<ControlState>& controls, const std::vector<BoxState>& boxes) {
+inline std::string Describe(const std::vector<ControlState>& controls, const std::vector<std::string>& events) {
     std::string out;
-    for (const BoxState& box : boxes) out += "box " + Quote(box.caption) + " " + Quote(box.text) + "\n";
+    for (const std::string& event : events) out += event;
     for (int id : kFieldIds) {
         for (const ControlState& c : controls) {
             if (c.id == id) out += "field " + std::to_string(id) + " " + Show(c.text) + "\n";

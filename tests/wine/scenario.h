@@ -9,7 +9,8 @@ namespace scenario {
 
 enum class Action {
     Menu,        // WM_COMMAND with a menu item's id
-    Click,       // WM_COMMAND from a button, only if a user could click it (shown and enabled)
+    Click,       // WM_COMMAND from a button, only if a user could click it (shown and enabled);
+                 // a file dialog that it opens is answered with the step's text
     SetCount,    // WM_SETTEXT on the count field
     RemoveFile,  // the user deletes a file of the working folder (a code page 1250 name)
 };
@@ -17,11 +18,12 @@ enum class Action {
 struct Step {
     Action action;
     int id;               // menu item or button
-    const char* text;     // the count, or the file name
+    const char* text;     // the count, the file name, or a file dialog's answer
     bool picture = false; // the screen after this step is the one kept for review
 };
 
-// Every message box that the program shows is answered with OK.
+// Every message box that the program shows is answered with OK; file dialogs get a name in
+// the working folder.
 inline const Step kSteps[] = {
     {Action::Menu, 1001, ""},           // "Przygotuj wyszukiwanie"
     {Action::Menu, 1003, ""},           // the help
@@ -37,6 +39,10 @@ inline const Step kSteps[] = {
     {Action::Click, 13, ""},
     {Action::Click, 3, ""},             // "Wyszukaj 3", a random search
     {Action::Click, 3, ""},             // again: the random sequence has moved on
+    {Action::Click, 43, "wyniki"},      // "Zapisz znalezione": the dialog adds ".txt"
+    {Action::Click, 12, ""},
+    {Action::Click, 43, "puste"},       // an empty field is not saved: a message box
+    {Action::Click, 44, "wyniki.txt"},  // "Otwórz znalezione" brings the saved results back
     {Action::Click, 12, ""},
     {Action::Click, 15, ""},            // "Inne gry", enabled again by "Wyczyść"
     {Action::Click, 38, ""},            // Lotto
