@@ -29,8 +29,8 @@ void Print(const std::string& text) {
     std::exit(2);
 }
 
-// Another process's controls answer WM_GETTEXT with their current text; GetWindowTextA would
-// give only the text they were made with.
+// Asked with WM_GETTEXT: for a window of another process GetWindowTextA only reads the title
+// that the system keeps, which is not an edit control's current text.
 std::string TextOf(HWND window) {
     LRESULT length = SendMessageA(window, WM_GETTEXTLENGTH, 0, 0);
     std::vector<char> buffer(static_cast<std::size_t>(length) + 1);
