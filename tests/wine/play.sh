@@ -68,6 +68,9 @@ fill_folder "$work/layer"
 fill_folder "$work/wine"
 
 (cd "$work/layer" && "$layer_player") >"$work/layer.txt"
+# Each build's requests to the server, as it sent them.
+touch "$served/requests.log"
+mv "$served/requests.log" "$work/layer.requests"
 
 # Wine takes code page 1250 from a Polish locale; the locale must exist, or Wine's file names
 # lose their non-ASCII letters and the history files cannot be opened. A private copy serves.
@@ -104,6 +107,8 @@ fi
 
 wait "$program_pid" || { echo "the program under Wine ended with $?"; exit 1; }
 finished=$EPOCHREALTIME
+touch "$served/requests.log"
+mv "$served/requests.log" "$work/wine.requests"
 awk -v a="$started" -v b="$prefix_made" -v c="$finished" \
   'BEGIN { printf "Wine: new prefix %.1f s, program and driver %.1f s\n", b - a, c - b }'
 
@@ -119,5 +124,10 @@ if ! diff -u --label layer --label wine <(folder_files "$work/layer") <(folder_f
   echo "Wine and our layer leave different files (lines above)"
   exit 1
 fi
+if ! diff -u --label layer --label wine "$work/layer.requests" "$work/wine.requests"; then
+  echo "Wine and our layer ask the server for different paths (lines above)"
+  exit 1
+fi
 steps=$(grep -c '^== [0-9]' "$work/layer.txt")
-echo "Wine and our layer agree on all $steps steps of the scenario and on the files they leave"
+echo "Wine and our layer agree on all $steps steps of the scenario, on the files they leave and on"
+echo "the paths they download ($(paste -sd' ' "$work/wine.requests"))"
