@@ -11,6 +11,7 @@ packages=(
   libgtk-3-dev fonts-liberation
   libcurl4-openssl-dev openssl python3
   xvfb xauth imagemagick xdotool x11-utils xclip
+  wine64 locales iproute2
 )
 
 missing=()

@@ -26,9 +26,14 @@ click_control 1030 120 150 40   # "Wyszukaj 2"
 sleep 0.5
 [ -n "${SHOT_DIR:-}" ] && import -window "$window" "$SHOT_DIR/multi-multi-results.png"
 
-click_control 760 40 250 630    # the results field
-xdotool key ctrl+a ctrl+c
-sleep 0.5
-result=$(timeout 5 xclip -o -selection clipboard || true)
+# The search may still be running on a loaded machine: ask again until the text is there.
+result=""
+for _ in $(seq 20); do
+  click_control 760 40 250 630  # the results field
+  xdotool key ctrl+a ctrl+c
+  sleep 0.5
+  result=$(timeout 5 xclip -o -selection clipboard || true)
+  [ "$result" = "1, 19" ] && break
+done
 echo "results field: \"$result\""
 [ "$result" = "1, 19" ] || { echo "expected \"1, 19\""; cat "$work/program.log"; exit 1; }

@@ -1,14 +1,15 @@
 #!/usr/bin/env python3
 """HTTPS server for the download tests, on 127.0.0.1.
 
-Usage: https_server.py CERT KEY FOLDER
+Usage: https_server.py CERT KEY FOLDER [PORT]
 
 Serves the files of FOLDER by the last segment of the request path. A file NAME.how beside
 NAME answers its request instead with: a status ("404", "500"), "short" (a body shorter than
 its Content-Length), "cut" (a chunked body that ends before its last chunk) or "stall" (the
 headers and a few bytes, then nothing). Every raw request path is appended to
-FOLDER/requests.log. Prints the port it listens on, then serves until it is killed or its
-standard input ends (the test that started it is gone).
+FOLDER/requests.log. Listens on PORT, or on a free port when none is given (the Wine check
+gives 443 in a network namespace of its own). Prints the port it listens on, then serves until
+it is killed or its standard input ends (the test that started it is gone).
 """
 import http.server
 import os
@@ -67,9 +68,10 @@ class Server(http.server.ThreadingHTTPServer):
 
 def main():
     cert, key, folder = sys.argv[1:4]
+    port = int(sys.argv[4]) if len(sys.argv) > 4 else 0
     context = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)
     context.load_cert_chain(cert, key)
-    server = Server(("127.0.0.1", 0), Handler)
+    server = Server(("127.0.0.1", port), Handler)
     # The handshake runs in the request's thread, so a stalled client holds up no other.
     server.socket = context.wrap_socket(server.socket, server_side=True, do_handshake_on_connect=False)
     server.folder = folder

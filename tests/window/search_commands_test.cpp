@@ -12,6 +12,7 @@
 #include "exhaustive.h"
 #include "program_run.h"
 #include "random_source.h"
+#include "text_lines.h"
 
 namespace {
 
@@ -287,15 +288,6 @@ const Random kRandom[] = {
     {41, 8, ",", 1, "Nie znaleziono w limicie prób.", false},
     {42, 10, ",", 1, "Nie znaleziono w limicie prób.", false},
 };
-
-std::vector<std::string> Lines(const std::string& text) {
-    std::vector<std::string> lines;
-    std::size_t start = 0;
-    for (std::size_t end; (end = text.find("\r\n", start)) != std::string::npos; start = end + 2)
-        lines.push_back(text.substr(start, end - start));
-    lines.push_back(text.substr(start));
-    return lines;
-}
 
 // Each line: setSize different numbers of 1..80, ascending, joined by the separator.
 void ExpectSetLine(const std::string& line, const Random& c) {

@@ -1,0 +1,89 @@
+// Plays the scenario on the window code running on our headless layer and prints what it
+// shows after each step, in the same lines as the driver of the Windows program under Wine.
+// Run in a working folder that holds the three draw-history files.
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include <windows.h>
+#include <win32_test.h>
+
+#include "codepage.h"
+#include "report.h"
+#include "scenario.h"
+
+namespace {
+
+void Print(const std::string& text) {
+    std::fwrite(text.data(), 1, text.size(), stdout);
+    std::fflush(stdout);
+}
+
+std::vector<scenario::ControlState> ReadControls() {
+    std::vector<scenario::ControlState> controls;
+    for (HWND child : win32_test::children(win32_test::mainWindow())) {
+        win32_test::ControlInfo c = win32_test::info(child);
+        controls.push_back({c.className, c.id, c.text, c.visible, c.enabled, c.readOnly, c.x, c.y, c.width, c.height});
+    }
+    return controls;
+}
+
+void Play(const scenario::Step& step) {
+    switch (step.action) {
+        case scenario::Action::Menu:
+            win32_test::chooseMenu(step.id);
+            break;
+        case scenario::Action::Click:
+            if (!win32_test::click(step.id)) Print("refused\n");
+            break;
+        case scenario::Action::SetCount:
+            SetWindowTextA(win32_test::control(54), step.text);
+            break;
+        case scenario::Action::RemoveFile:
+            // As the layer's file calls do: the name in code page 1250, the file system in UTF-8.
+            std::remove(w32::utf8FromCp1250(step.text).c_str());
+            break;
+    }
+}
+
+}  // namespace
+
+int main() {
+    win32_test::reset();
+    std::vector<std::string> events;
+    win32_test::setMessageBoxHandler([&](const win32_test::MessageBoxCall& call) {
+        events.push_back(scenario::BoxEvent(call.caption, call.text));
+        return IDOK;
+    });
+    const char* fileName = "";  // the answer of the current step's file dialogs
+    win32_test::setFileDialogHandler([&](const win32_test::FileDialogCall&) {
+        events.push_back(scenario::FileDialogEvent(fileName));
+        return std::string(fileName);
+    });
+    // Whenever the program waits for input, the state after the last step is printed and the
+    // next step is played; after the last one the user presses the close box.
+    std::size_t next = 0;
+    bool closed = false;
+    win32_test::setIdleHandler([&] {
+        if (closed) return false;
+        std::vector<scenario::ControlState> controls = ReadControls();
+        if (next == 0) Print("== start\n" + scenario::DescribeAll(controls));
+        Print(scenario::Describe(controls, events));
+        events.clear();
+        if (next < std::size(scenario::kSteps)) {
+            const scenario::Step& step = scenario::kSteps[next];
+            Print(scenario::Title(next++, step));
+            fileName = step.text;
+            Play(step);
+            // A step that posted nothing (a refused click, a typed count) must not end the loop.
+            PostMessageA(win32_test::mainWindow(), WM_NULL, 0, 0);
+            return true;
+        }
+        closed = true;
+        win32_test::close();
+        return true;
+    });
+    int code = WinMain(nullptr, nullptr, const_cast<LPSTR>(""), SW_SHOWDEFAULT);
+    Print("exit code " + std::to_string(code) + "\n");
+    return 0;
+}

@@ -1,0 +1,82 @@
+// The one scenario that both players run: the Windows program under Wine (driver.cpp) and the
+// same window code on our headless layer (layer_player.cpp). Both print the same lines for
+// every step, so any difference between the two platforms shows as a difference of lines.
+#pragma once
+
+#include <string>
+
+namespace scenario {
+
+enum class Action {
+    Menu,        // WM_COMMAND with a menu item's id
+    Click,       // WM_COMMAND from a button, only if a user could click it (shown and enabled);
+                 // a file dialog that it opens is answered with the step's text
+    SetCount,    // WM_SETTEXT on the count field
+    RemoveFile,  // the user deletes a file of the working folder (a code page 1250 name)
+};
+
+struct Step {
+    Action action;
+    int id;               // menu item or button
+    const char* text;     // the count, the file name, or a file dialog's answer
+    bool picture = false; // the screen after this step is the one kept for review
+};
+
+// Every message box that the program shows is answered with OK; file dialogs get a name in
+// the working folder.
+inline const Step kSteps[] = {
+    {Action::Menu, 1001, ""},           // "Przygotuj wyszukiwanie"
+    {Action::Menu, 1003, ""},           // the help
+    {Action::Menu, 1004, ""},           // and back to the game choice
+    {Action::Click, 14, ""},            // Multi Multi
+    {Action::SetCount, 0, "100"},
+    {Action::Click, 13, ""},            // "Wczytaj"
+    {Action::Click, 1, "", true},       // "Wyszukaj 2"
+    {Action::Click, 3, ""},             // another search, refused: the first one disabled it
+    {Action::Click, 15, ""},            // "Inne gry", disabled by the load
+    {Action::Click, 12, ""},            // "Wyczyść"
+    {Action::SetCount, 0, "100"},
+    {Action::Click, 13, ""},
+    {Action::Click, 3, ""},             // "Wyszukaj 3", a random search
+    {Action::Click, 3, ""},             // again: the random sequence has moved on
+    {Action::Click, 43, "wyniki"},      // "Zapisz znalezione": the dialog adds ".txt"
+    {Action::Click, 12, ""},
+    {Action::Click, 43, "puste"},       // an empty field is not saved: a message box
+    {Action::Click, 44, "wyniki.txt"},  // "Otwórz znalezione" brings the saved results back
+    {Action::Click, 12, ""},
+    {Action::Click, 15, ""},            // "Inne gry", enabled again by "Wyczyść"
+    {Action::Click, 38, ""},            // Lotto
+    {Action::SetCount, 0, "100"},
+    {Action::Click, 36, ""},
+    {Action::Click, 31, ""},            // "Wyszukaj 2" of Lotto
+    {Action::Click, 37, ""},
+    {Action::Click, 39, ""},
+    {Action::Click, 27, ""},            // Mini Lotto
+    {Action::SetCount, 0, "100"},
+    {Action::Click, 25, ""},
+    {Action::Click, 20, ""},            // "Wyszukaj 1" of Mini Lotto
+    {Action::Click, 25, ""},            // its "Wczytaj" enables the search buttons again
+    {Action::Click, 21, ""},            // "Wyszukaj 2": every pair never drawn, a line each
+    {Action::Click, 26, ""},
+    {Action::Click, 28, ""},
+    {Action::RemoveFile, 0, "Lotto wyniki losowań.txt"},
+    {Action::Click, 38, ""},
+    {Action::SetCount, 0, "10"},
+    {Action::Click, 36, ""},            // its file is missing: a message box
+    {Action::Click, 39, ""},
+    {Action::Click, 81, ""},            // the download, one file missing on the server
+    {Action::Click, 38, ""},
+    {Action::Click, 36, ""},            // the Lotto file that the download brought
+    {Action::Click, 39, ""},
+};
+
+inline std::string Title(std::size_t index, const Step& step) {
+    static const char* const kNames[] = {"menu", "click", "count", "remove"};
+    std::string title = "== " + std::to_string(index + 1) + " " +
+                        kNames[static_cast<int>(step.action)];
+    if (step.id != 0) title += " " + std::to_string(step.id);
+    if (*step.text) title += " \"" + std::string(step.text) + "\"";
+    return title + "\n";
+}
+
+}  // namespace scenario
