@@ -208,6 +208,10 @@ void CreateControls(HWND window, HINSTANCE instance) {
     SetReadOnlyFlags();
 }
 
+void EnableControls(const Controls& controls, BOOL enable) {
+    for (HWND* control : controls) EnableWindow(*control, enable);
+}
+
 void CreateMainMenu(HWND window) {
     HMENU bar = CreateMenu();
     for (const PopupRow& popup : kMenu) {

@@ -2,6 +2,8 @@
 // life of the process. A button's handle bears its control id: hPrzycisk13 sends command 13.
 #pragma once
 
+#include <vector>
+
 #include <windows.h>
 
 extern HWND hPrzycisk1, hPrzycisk2, hPrzycisk3, hPrzycisk4, hPrzycisk5, hPrzycisk6, hPrzycisk7,
@@ -19,6 +21,11 @@ extern HWND hPrzycisk81;
 // hPole5 the help pane, hPole6 the start pane.
 extern HWND hPole1, hPole2, hPole3, hPole4, hPole5, hPole6;
 extern HWND hEtykieta1, hEtykieta2, hEtykieta3, hEtykieta4;
+
+// A group of controls, by the handles they are kept in.
+using Controls = std::vector<HWND*>;
+
+void EnableControls(const Controls& controls, BOOL enable);
 
 // Every button, field, label and pane, in their fixed creation order; the buttons, the fields
 // and the help pane start hidden, the labels and the start pane shown.

@@ -17,9 +17,9 @@ namespace {
 struct HistoryRow {
     int command;
     const char* fileName;
-    std::vector<HWND*> enablesFirst;
-    std::vector<HWND*> disablesFirst;
-    std::vector<HWND*> enablesAfterShowing;
+    Controls enablesFirst;
+    Controls disablesFirst;
+    Controls enablesAfterShowing;
 };
 
 const HistoryRow kHistoryRows[] = {
@@ -33,10 +33,6 @@ const HistoryRow kHistoryRows[] = {
 
 const char kLineBreak[] = "\r\n";
 constexpr int kCountFieldSize = 20;
-
-void EnableButtons(const std::vector<HWND*>& buttons, BOOL enable) {
-    for (HWND* button : buttons) EnableWindow(*button, enable);
-}
 
 // A line keeps what stands before its first NUL, without the run of CRs and LFs at its end.
 void AddLine(std::vector<std::string>& lines, const std::string& piece) {
@@ -122,8 +118,8 @@ void LoadDrawHistory(HWND window, int command) {
     for (const HistoryRow& row : kHistoryRows) {
         if (row.command != command) continue;
         // Made first, so that they hold however the load ends.
-        EnableButtons(row.enablesFirst, TRUE);
-        EnableButtons(row.disablesFirst, FALSE);
+        EnableControls(row.enablesFirst, TRUE);
+        EnableControls(row.disablesFirst, FALSE);
         if (!ReadLines(row.fileName, allLines)) {
             const std::string message =
                 std::string("Nie udało się otworzyć pliku '") + row.fileName + "'.";
@@ -134,7 +130,7 @@ void LoadDrawHistory(HWND window, int command) {
         int count = ReadCount();
         if (count < 1) return;
         ShowLastLines(count);
-        EnableButtons(row.enablesAfterShowing, TRUE);
+        EnableControls(row.enablesAfterShowing, TRUE);
         return;
     }
 }

@@ -8,8 +8,6 @@
 
 namespace {
 
-using Controls = std::vector<HWND*>;
-
 const Controls kStartPane = {&hPole6};
 const Controls kHelpPane = {&hPole5};
 const Controls kFields = {&hPole1, &hPole2, &hPole3, &hPole4};
@@ -112,7 +110,7 @@ void ClearGameScreen(int command) {
     const ClearRow* row = FindRow(kClearGameScreen, command);
     if (!row) return;
     for (HWND* field : kFields) SetWindowTextA(*field, "");
-    for (HWND* button : row->enables) EnableWindow(*button, TRUE);
+    EnableControls(row->enables, TRUE);
 }
 
 void PrepareSearch() { Apply(kToGameChoice); }

@@ -1,5 +1,6 @@
 #include "search_commands.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdio>
 #include <vector>
@@ -15,9 +16,9 @@ namespace {
 
 // The buttons that a press on one screen locks while it runs.
 struct ButtonGroup {
-    std::vector<HWND*> searches;
+    Controls searches;
     HWND* otherGames;
-    std::vector<HWND*> resultsFile;  // "Zapisz znalezione", "Otwórz znalezione"
+    Controls resultsFile;  // "Zapisz znalezione", "Otwórz znalezione"
 };
 
 const ButtonGroup kMultiMulti = {
@@ -216,17 +217,13 @@ std::string RunSearch(const SearchRow& row, const DrawLineList& lines) {
     return block.finish();
 }
 
-void EnableButtons(const std::vector<HWND*>& buttons, BOOL enable) {
-    for (HWND* button : buttons) EnableWindow(*button, enable);
-}
-
 void LockOtherButtons(const SearchRow& row) {
     const ButtonGroup& group = *row.group;
     for (HWND* button : group.searches) {
         if (GetDlgCtrlID(*button) != row.id) EnableWindow(*button, FALSE);
     }
     EnableWindow(*group.otherGames, FALSE);
-    if (row.touchesResultsFile) EnableButtons(group.resultsFile, FALSE);
+    if (row.touchesResultsFile) EnableControls(group.resultsFile, FALSE);
 }
 
 bool IsLineBreak(char c) { return c == '\r' || c == '\n'; }
@@ -239,13 +236,15 @@ void SearchCommand(int command) {
     LockOtherButtons(*row);
     const DrawLineList lines = ReadDrawLines(row->readCount);
     AppendToResults(RunSearch(*row, lines));
-    if (row->touchesResultsFile) EnableButtons(row->group->resultsFile, TRUE);
+    if (row->touchesResultsFile) EnableControls(row->group->resultsFile, TRUE);
 }
 
 DrawLineList ReadDrawLines(int readCount) {
-    // One character more than is searched shows whether the read stopped inside a line.
-    std::string text(static_cast<std::size_t>(readCount) + 1, '\0');
-    int copied = GetWindowTextA(hPole1, &text[0], readCount + 1);
+    // One character more than is searched shows whether the read stopped inside a line; a
+    // shorter field needs no buffer of the whole read count.
+    const int wanted = std::min(GetWindowTextLengthA(hPole1), readCount) + 1;
+    std::string text(static_cast<std::size_t>(wanted), '\0');
+    int copied = GetWindowTextA(hPole1, &text[0], wanted);
     text.resize(copied > 0 ? static_cast<std::size_t>(copied) : 0);
     const std::size_t searched = static_cast<std::size_t>(readCount - 1);
     if (text.size() > searched) {
