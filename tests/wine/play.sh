@@ -57,12 +57,13 @@ for _ in $(seq 100); do
 done
 [ -s "$work/server.port" ] || { echo "the download server did not start"; exit 1; }
 
-# A working folder as the program's user has it: the three draw-history files.
+# A working folder as the program's user has it: the three draw-history files, writable
+# whatever the checkout's modes (Windows refuses to delete or replace a read-only file).
 fill_folder() {
   mkdir -p "$1"
-  cp "$repo/data/history/multi-multi.txt" "$1/Multi Multi wyniki losowań.txt"
-  cp "$repo/data/history/lotto.txt" "$1/Lotto wyniki losowań.txt"
-  cp "$repo/data/history/mini-lotto.txt" "$1/Mini Lotto wyniki losowań.txt"
+  install -m 644 "$repo/data/history/multi-multi.txt" "$1/Multi Multi wyniki losowań.txt"
+  install -m 644 "$repo/data/history/lotto.txt" "$1/Lotto wyniki losowań.txt"
+  install -m 644 "$repo/data/history/mini-lotto.txt" "$1/Mini Lotto wyniki losowań.txt"
 }
 fill_folder "$work/layer"
 fill_folder "$work/wine"
