@@ -14,6 +14,7 @@
 
 #include "bench_support.h"
 #include "controls.h"
+#include "play_steps.h"
 
 namespace {
 
@@ -71,29 +72,18 @@ using Clock = std::chrono::steady_clock;
 // program waits for input, so the press ends at the first wait after its click.
 double TimePress(const Press& press) {
     win32_test::reset();
-    int step = 0;
     Clock::time_point clicked, done;
-    win32_test::setIdleHandler([&] {
-        switch (step++) {
-            case 0: win32_test::chooseMenu(1001); break;
-            case 1: win32_test::click(press.game->screenButton); break;
-            case 2: win32_test::type(54, std::to_string(press.draws)); break;
-            case 3: win32_test::click(press.game->load); break;
-            case 4:
-                clicked = Clock::now();
-                win32_test::click(press.id);
-                break;
-            case 5:
-                done = Clock::now();
-                win32_test::close();
-                break;
-            default: return false;
-        }
-        PostMessageA(win32_test::mainWindow(), WM_NULL, 0, 0);
-        return true;
+    PlaySteps({
+        [] { win32_test::chooseMenu(1001); },
+        [&] { win32_test::click(press.game->screenButton); },
+        [&] { win32_test::type(54, std::to_string(press.draws)); },
+        [&] { win32_test::click(press.game->load); },
+        [&] {
+            clicked = Clock::now();
+            win32_test::click(press.id);
+        },
+        [&] { done = Clock::now(); },
     });
-    WinMain(nullptr, nullptr, const_cast<LPSTR>(""), SW_SHOWDEFAULT);
-    win32_test::setIdleHandler(nullptr);
     return std::chrono::duration<double>(done - clicked).count();
 }
 

@@ -14,6 +14,7 @@
 #include <win32_test.h>
 
 #include "check.h"
+#include "play_steps.h"
 
 using UserStep = std::function<void()>;
 
@@ -21,21 +22,7 @@ using UserStep = std::function<void()>;
 // and after the last one the user presses the close box.
 inline void runProgram(const std::vector<UserStep>& steps) {
     win32_test::reset();
-    std::size_t next = 0;
-    bool closed = false;
-    win32_test::setIdleHandler([&] {
-        if (next < steps.size()) {
-            steps[next++]();
-            PostMessageA(win32_test::mainWindow(), WM_NULL, 0, 0);  // a check reaches nothing
-            return true;
-        }
-        if (closed) return false;
-        closed = true;
-        win32_test::close();
-        return true;
-    });
-    WinMain(nullptr, nullptr, const_cast<LPSTR>(""), SW_SHOWDEFAULT);
-    win32_test::setIdleHandler(nullptr);
+    PlaySteps(steps);
 }
 
 inline UserStep click(int id) {

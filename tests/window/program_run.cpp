@@ -11,27 +11,12 @@
 #include <win32_test.h>
 
 #include "controls.h"
+#include "play_steps.h"
 
 int RunProgram(const std::vector<UserStep>& steps, int screenWidth, int screenHeight) {
     win32_test::reset();
     win32_test::setScreenSize(screenWidth, screenHeight);
-    std::size_t next = 0;
-    bool closed = false;
-    win32_test::setIdleHandler([&] {
-        if (next < steps.size()) {
-            steps[next++]();
-            // A step that reached nothing (a refused click, a check) must not end the loop.
-            PostMessageA(win32_test::mainWindow(), WM_NULL, 0, 0);
-            return true;
-        }
-        if (closed) return false;
-        closed = true;
-        win32_test::close();
-        return true;
-    });
-    int result = WinMain(nullptr, nullptr, const_cast<LPSTR>(""), SW_SHOWDEFAULT);
-    win32_test::setIdleHandler(nullptr);  // it refers to this call's locals
-    return result;
+    return PlaySteps(steps);
 }
 
 UserStep Click(int buttonId) {

@@ -2,6 +2,7 @@
 // shows after each step, in the same lines as the driver of the Windows program under Wine.
 // Run in a working folder that holds the three draw-history files.
 #include <cstdio>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include <win32_test.h>
 
 #include "codepage.h"
+#include "play_steps.h"
 #include "report.h"
 #include "scenario.h"
 
@@ -60,30 +62,23 @@ int main() {
         events.push_back(scenario::FileDialogEvent(fileName));
         return std::string(fileName);
     });
-    // Whenever the program waits for input, the state after the last step is printed and the
-    // next step is played; after the last one the user presses the close box.
-    std::size_t next = 0;
-    bool closed = false;
-    win32_test::setIdleHandler([&] {
-        if (closed) return false;
-        std::vector<scenario::ControlState> controls = ReadControls();
-        if (next == 0) Print("== start\n" + scenario::DescribeAll(controls));
-        Print(scenario::Describe(controls, events));
+    // Before each step, and after the last, the state that the step before left is printed.
+    auto printState = [&] {
+        Print(scenario::Describe(ReadControls(), events));
         events.clear();
-        if (next < std::size(scenario::kSteps)) {
-            const scenario::Step& step = scenario::kSteps[next];
-            Print(scenario::Title(next++, step));
+    };
+    std::vector<std::function<void()>> steps = {[] { Print("== start\n" + scenario::DescribeAll(ReadControls())); }};
+    for (std::size_t i = 0; i < std::size(scenario::kSteps); ++i) {
+        steps.push_back([&, i] {
+            const scenario::Step& step = scenario::kSteps[i];
+            printState();
+            Print(scenario::Title(i, step));
             fileName = step.text;
             Play(step);
-            // A step that posted nothing (a refused click, a typed count) must not end the loop.
-            PostMessageA(win32_test::mainWindow(), WM_NULL, 0, 0);
-            return true;
-        }
-        closed = true;
-        win32_test::close();
-        return true;
-    });
-    int code = WinMain(nullptr, nullptr, const_cast<LPSTR>(""), SW_SHOWDEFAULT);
+        });
+    }
+    steps.push_back(printState);
+    int code = PlaySteps(steps);
     Print("exit code " + std::to_string(code) + "\n");
     return 0;
 }
