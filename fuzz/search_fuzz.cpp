@@ -2,11 +2,12 @@
 // search. The lowest bit of the second tells how the rest becomes the drawn-numbers field: 0,
 // the rest is its text; 1, every byte is one number of -1..82 and a byte of 0xF0 or more ends
 // the draw, so that full draws of twenty numbers are as easy to reach as odd text. Its other
-// bits, n, bound the work. A find-all search runs its kind with a cap of 16 (n + 1) rows, or,
-// for n = 127, by its name with the cap of 2,000,000 rows that few lines reach. A random search
-// draws at most 16 (n + 1) candidates, where the program's bounds of a million and more take a
-// second to run out, so that on few lines too the search may have to give up.
-// Both let the fuzzer try many inputs in the time that one full result takes.
+// bits, n, bound the work. A find-all search runs its kind with a cap of 16 (n + 1) rows; for
+// n = 127 a list that stays under that cap must also be what the search by its name returns.
+// A random search draws at most 16 (n + 1) candidates. The program's own cap of 2,000,000 rows
+// and bounds of a million candidates and more take seconds to reach under the sanitizers,
+// where most inputs take a millisecond; the small ones let the fuzzer try many inputs in that
+// time, and a random search on few lines may have to give up too.
 // Every set returned must be k distinct ascending numbers of 1..N of which no m occurred in one
 // line. A random search's sets must be pairwise different, no more than it looks for, and fewer
 // only when it drew as many candidates as its bound allows. Exhaustive results must also be the
@@ -42,7 +43,7 @@ CombinationList rowsOf(const QuintupleD& r) { return rowsOfFields(r.first, r.sec
 
 enum class Mode {
     firstHit,  // the first passing set in lexicographic order
-    findAll,   // every passing set in lexicographic order, up to kFindAllRowCap
+    findAll,   // every passing set in lexicographic order, up to a cap
     random,    // some passing sets, pairwise different
 };
 
@@ -155,7 +156,6 @@ void checkRows(const Draws& draws, const CombinationList& rows) {
     if (s.mode == Mode::firstHit && rows.size() > 1) fail(std::string(s.name) + " returned several sets");
     if (s.mode == Mode::random && rows.size() > s.sought)
         fail(std::string(s.name) + " returned more sets than it looks for");
-    if (rows.size() > kFindAllRowCap) fail(std::string(s.name) + " returned more rows than the cap");
     std::size_t budget = kTestBudget;
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const Numbers80 set = checkShape(s, rows[i]);
@@ -173,8 +173,8 @@ void checkRows(const Draws& draws, const CombinationList& rows) {
 // What a search returned; a find-all result may have been cut at its cap.
 struct Outcome {
     CombinationList rows;
-    enum Cut { no, yes, unknown } cut = no;  // unknown: a full result, cut without a word
-    std::size_t attempts = 0, drawn = 0;     // a random search's bound and the candidates it drew
+    bool cut = false;
+    std::size_t attempts = 0, drawn = 0;  // a random search's bound and the candidates it drew
 };
 
 constexpr int kByName = 127;
@@ -182,18 +182,17 @@ constexpr int kByName = 127;
 Outcome run(const SearchUnderTest& search, const DrawLineList& lines, int boundChoice) {
     const std::size_t bound = std::size_t{16} * static_cast<std::size_t>(boundChoice + 1);
     if (search.bounded) {
-        Outcome outcome{{}, Outcome::no, bound};
+        Outcome outcome{{}, false, bound};
         outcome.rows = search.bounded(lines, bound, outcome.drawn);
         return outcome;
     }
-    if (!search.kind || boundChoice == kByName) {
-        Outcome outcome{search.run(lines)};
-        if (search.mode == Mode::findAll && outcome.rows.size() == kFindAllRowCap) outcome.cut = Outcome::unknown;
-        return outcome;
-    }
+    if (!search.kind) return {search.run(lines)};
     FindAllResult result = findAllNeverAppeared(*search.kind, lines, bound);
     if (result.rows.size() > bound) fail(std::string(search.name) + " returned more rows than its cap");
-    return {std::move(result.rows), result.cut ? Outcome::yes : Outcome::no};
+    // Only a whole list is run by name too: a list that reaches the named cap takes seconds.
+    if (boundChoice == kByName && !result.cut && search.run(lines) != result.rows)
+        fail(std::string(search.name) + " by its name returned other rows than its kind");
+    return {std::move(result.rows), result.cut};
 }
 
 // A random search gives up only at its bound: it returns fewer sets than it looks for only
@@ -220,7 +219,7 @@ void checkAgainstScan(const Draws& draws, const Outcome& outcome) {
         for (Number n : candidate) set |= Numbers80{1} << (n - 1);
         if (draws.passes(set)) {
             if (passed == rows.size()) {
-                if (outcome.cut == Outcome::no) fail(describe(s, candidate) + " not, though it passes");
+                if (!outcome.cut) fail(describe(s, candidate) + " not, though it passes");
                 return;
             }
             if (rows[passed] != candidate) fail(describe(s, rows[passed]) + " where a scan finds another set first");
@@ -231,7 +230,7 @@ void checkAgainstScan(const Draws& draws, const Outcome& outcome) {
         while (i >= 0 && candidate[static_cast<std::size_t>(i)] == s.range - (k - 1 - i)) --i;
         if (i < 0) {
             if (passed != rows.size()) fail(std::string(s.name) + " returned sets a scan does not find");
-            if (outcome.cut == Outcome::yes) fail(std::string(s.name) + " told of a cut with no set left");
+            if (outcome.cut) fail(std::string(s.name) + " told of a cut with no set left");
             return;
         }
         ++candidate[static_cast<std::size_t>(i)];

@@ -19,9 +19,10 @@ mkdir -p "$build/findings"
 
 for target in "${targets[@]}"; do
   # A search's time grows with the lines: short inputs let the fuzzer try many more kinds of
-  # draws in its time; the long seeds are replayed whole by the tests. A search by its name
-  # that fills its 2,000,000 rows takes seconds where most inputs take a millisecond: the fuzzer
-  # picks fast inputs more often to mutate, so that such inputs do not take most of its time.
+  # draws in its time; the long seeds are replayed whole by the tests. Lines of nearly every
+  # number take a search that keys five numbers a few hundred milliseconds, where most inputs
+  # take one: the fuzzer picks fast inputs more often to mutate, or those would take most of
+  # its time.
   limits=()
   [ "$target" = search ] && limits=(-max_len=4096 -entropic_scale_per_exec_time=1)
   mkdir -p "$build/new-inputs/$target"
