@@ -3,7 +3,8 @@
 // the rest is its text; 1, every byte is one number of -1..82 and a byte of 0xF0 or more ends
 // the draw, so that full draws of twenty numbers are as easy to reach as odd text. Its other
 // bits, n, bound the work. A find-all search runs its kind with a cap of 16 (n + 1) rows; for
-// n = 127 a list that stays under that cap must also be what the search by its name returns.
+// n = 127 (2,048 rows) a list that the cap does not cut must also be what the search by its
+// name returns.
 // A random search draws at most 16 (n + 1) candidates. The program's own cap of 2,000,000 rows
 // and bounds of a million candidates and more take seconds to reach under the sanitizers,
 // where most inputs take a millisecond; the small ones let the fuzzer try many inputs in that
