@@ -27,6 +27,13 @@ std::string folderOf(const std::string& path) {
     return slash == 0 ? "/" : path.substr(0, slash);
 }
 
+// A file without any write permission is what Windows calls read-only: no one, not even an
+// administrator, writes, replaces or deletes it before the attribute is cleared.
+bool isReadOnlyFile(const std::string& utf8Name) {
+    struct stat st;
+    return stat(utf8Name.c_str(), &st) == 0 && S_ISREG(st.st_mode) && (st.st_mode & 0222) == 0;
+}
+
 }  // namespace w32
 
 namespace {
@@ -62,13 +69,6 @@ int openFlags(DWORD access, DWORD disposition) {
         case TRUNCATE_EXISTING: return flags | O_TRUNC;
         default: return -1;
     }
-}
-
-// A file without any write permission is what Windows calls read-only: no one, not even an
-// administrator, writes, replaces or deletes it before the attribute is cleared.
-bool isReadOnlyFile(const std::string& utf8Name) {
-    struct stat st;
-    return stat(utf8Name.c_str(), &st) == 0 && S_ISREG(st.st_mode) && (st.st_mode & 0222) == 0;
 }
 
 // A rename is durable only once its folder is.
@@ -206,6 +206,15 @@ BOOL WINAPI DeleteFileA(LPCSTR name) {
     if (!name) return FALSE;
     std::string utf8Name = utf8FromCp1250(name);
     return !isReadOnlyFile(utf8Name) && unlink(utf8Name.c_str()) == 0;
+}
+
+DWORD WINAPI GetFileAttributesA(LPCSTR name) {
+    struct stat st;
+    if (!name) return INVALID_FILE_ATTRIBUTES;
+    std::string utf8Name = utf8FromCp1250(name);
+    if (stat(utf8Name.c_str(), &st) != 0) return INVALID_FILE_ATTRIBUTES;
+    if (S_ISDIR(st.st_mode)) return FILE_ATTRIBUTE_DIRECTORY;
+    return isReadOnlyFile(utf8Name) ? FILE_ATTRIBUTE_READONLY : FILE_ATTRIBUTE_NORMAL;
 }
 
 HGLOBAL WINAPI GlobalAlloc(UINT flags, SIZE_T bytes) {

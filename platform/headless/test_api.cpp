@@ -76,8 +76,13 @@ void redirectDownloads(const std::string& host, int port) {
 }
 
 void setDownloadTimeouts(long connectSeconds, long stallSeconds) {
-    downloadSettings().connectSeconds = connectSeconds;
-    downloadSettings().stallSeconds = stallSeconds;
+    downloadSettings().connectMilliseconds = connectSeconds * 1000;
+    downloadSettings().stallMilliseconds = stallSeconds * 1000;
+    downloadSettings().timeoutsFixed = true;
+}
+
+void endDownloadsAsWine(bool on) {
+    downloadSettings().endAsWine = on;
 }
 
 HWND mainWindow() {

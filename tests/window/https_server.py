@@ -6,8 +6,10 @@ Usage: https_server.py CERT KEY FOLDER [PORT]
 Serves the files of FOLDER by the last segment of the request path. A file NAME.how beside
 NAME answers its request instead with: a status ("404", "500"), "short" (a body shorter than
 its Content-Length), "cut" (a chunked body that ends before its last chunk) or "stall" (the
-headers and a few bytes, then nothing). Every raw request path is appended to
-FOLDER/requests.log. Listens on PORT, or on a free port when none is given (the Wine check
+headers and a few bytes, then nothing for 600 s; "stall 20": for 20 s). While a file
+FOLDER/connection.how holds "silent" (or "silent 20"), the next connection is taken from it:
+accepted and then held for 600 s (or 20 s) without even the TLS handshake, and the file is
+removed. Every raw request path is appended to FOLDER/requests.log. Listens on PORT, or on a free port when none is given (the Wine check
 gives 443 in a network namespace of its own). Prints the port it listens on, then serves until
 it is killed or its standard input ends (the test that started it is gone).
 """
@@ -32,7 +34,7 @@ class Handler(http.server.BaseHTTPRequestHandler):
         with open(os.path.join(folder, "requests.log"), "a") as log:
             log.write(raw_path + "\n")
         name = os.path.join(folder, os.path.basename(raw_path))
-        how = open(name + ".how").read().strip() if os.path.exists(name + ".how") else ""
+        how, seconds = read_how(name + ".how")
         if how.isdigit() or not os.path.isfile(name):
             self.send_error(int(how) if how.isdigit() else 404)
             return
@@ -52,15 +54,35 @@ class Handler(http.server.BaseHTTPRequestHandler):
             elif how == "stall":
                 self.wfile.write(body[:3])
                 self.wfile.flush()
-                time.sleep(600)
+                time.sleep(seconds)
             else:
                 self.wfile.write(body)
         self.wfile.flush()
         self.close_connection = True
 
 
+def read_how(path):
+    """The mode in the file and its seconds (600 unless given), or ("", 0) when there is none."""
+    try:
+        words = open(path).read().split()
+    except FileNotFoundError:
+        return "", 0
+    return (words[0] if words else ""), (int(words[1]) if len(words) > 1 else 600)
+
+
 class Server(http.server.ThreadingHTTPServer):
     daemon_threads = True
+
+    def finish_request(self, request, client_address):
+        path = os.path.join(self.folder, "connection.how")
+        with self.connection_lock:
+            how, seconds = read_how(path)
+            if how == "silent":
+                os.remove(path)
+        if how == "silent":
+            time.sleep(seconds)
+            return
+        super().finish_request(request, client_address)
 
     def handle_error(self, request, client_address):
         pass  # a client that refused the certificate or hung up
@@ -75,6 +97,7 @@ def main():
     # The handshake runs in the request's thread, so a stalled client holds up no other.
     server.socket = context.wrap_socket(server.socket, server_side=True, do_handshake_on_connect=False)
     server.folder = folder
+    server.connection_lock = threading.Lock()
     print(server.server_address[1], flush=True)
     threading.Thread(target=lambda: (sys.stdin.buffer.read(), os._exit(0)), daemon=True).start()
     server.serve_forever()
