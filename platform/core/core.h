@@ -62,18 +62,20 @@ FileFaults& fileFaults();
 
 // How the download reaches its server. The program runs on the defaults and its own
 // time-outs (InternetSetOptionA); only tests change the rest, to trust their own certificate
-// authority, reach a server on 127.0.0.1, keep short time-outs whatever the program sets, and
-// have transfers end as Wine's urlmon ends them.
+// authority, reach a server on 127.0.0.1 and keep short time-outs whatever the program sets.
 struct DownloadSettings {
     std::string trustFile;  // "" for the system's trust store
     std::string connectTo;  // "host:443:127.0.0.1:port", or "" to connect where the URL says
     long connectMilliseconds = 30000;  // to set up the connection, TLS included
     long stallMilliseconds = 30000;    // a transfer that moves nothing for this long fails
     bool timeoutsFixed = false;        // set by a test: the program's own time-outs are ignored
-    // Every transfer whose response headers arrived answers S_OK, whatever its status, cut body
-    // or stall, and the callback's abort is ignored.
-    bool endAsWine = false;
 };
 DownloadSettings& downloadSettings();
+
+// Test-only: where Wine's calls let through what Windows' refuse, the layer does as Wine does, so
+// that a test shows what the program checks itself. The download answers S_OK to every transfer
+// whose response headers arrived, whatever its status and however it ended, and stops for no
+// failure of the callback; MoveFileExA replaces a read-only file.
+bool& laxAsWine();
 
 }  // namespace w32

@@ -195,7 +195,8 @@ BOOL WINAPI MoveFileExA(LPCSTR existingName, LPCSTR newName, DWORD flags) {
     struct stat st;
     if (lstat(to.c_str(), &st) == 0) {
         // Windows replaces a file only when asked, never a folder or a read-only file.
-        if (!(flags & MOVEFILE_REPLACE_EXISTING) || S_ISDIR(st.st_mode) || isReadOnlyFile(to)) return FALSE;
+        if (!(flags & MOVEFILE_REPLACE_EXISTING) || S_ISDIR(st.st_mode)) return FALSE;
+        if (isReadOnlyFile(to) && !laxAsWine()) return FALSE;
     }
     if (rename(from.c_str(), to.c_str()) != 0) return FALSE;
     if (flags & MOVEFILE_WRITE_THROUGH) syncFolder(folderOf(to));

@@ -21,6 +21,11 @@ DownloadSettings& downloadSettings() {
     return settings;
 }
 
+bool& laxAsWine() {
+    static bool lax = false;
+    return lax;
+}
+
 }  // namespace w32
 
 using namespace w32;
@@ -117,7 +122,7 @@ HRESULT WINAPI URLDownloadToFileA(LPUNKNOWN, LPCSTR url, LPCSTR fileName, DWORD,
     transfer.out = std::fopen(target.c_str(), "wb");
     if (!transfer.out) return INET_E_DOWNLOAD_FAILURE;
     const DownloadSettings& settings = downloadSettings();
-    transfer.ignoreAbort = settings.endAsWine;
+    transfer.ignoreAbort = laxAsWine();
     transfer.negotiate = negotiatorOf(callback);
     CURLcode result = fetch(url, transfer);
     if (transfer.negotiate) transfer.negotiate->lpVtbl->Release(transfer.negotiate);
@@ -125,7 +130,7 @@ HRESULT WINAPI URLDownloadToFileA(LPUNKNOWN, LPCSTR url, LPCSTR fileName, DWORD,
     written = std::fclose(transfer.out) == 0 && written;
     if (transfer.aborted) return E_ABORT;
     bool whole = result == CURLE_OK && transfer.status >= 200 && transfer.status < 300;
-    if (settings.endAsWine) whole = transfer.status != 0;
+    if (laxAsWine()) whole = transfer.status != 0;
     return whole && written ? S_OK : INET_E_DOWNLOAD_FAILURE;
 }
 

@@ -25,6 +25,7 @@ void reset() {
     headlessHooks() = HeadlessHooks();
     fileFaults() = FileFaults();
     downloadSettings() = DownloadSettings();
+    w32::laxAsWine() = false;
 }
 
 void setScreenSize(int width, int height) {
@@ -81,8 +82,8 @@ void setDownloadTimeouts(long connectSeconds, long stallSeconds) {
     downloadSettings().timeoutsFixed = true;
 }
 
-void endDownloadsAsWine(bool on) {
-    downloadSettings().endAsWine = on;
+void laxAsWine(bool on) {
+    w32::laxAsWine() = on;
 }
 
 HWND mainWindow() {

@@ -38,10 +38,12 @@ bool fileFaultHit();                     // whether the failing call came since 
 void setDownloadTrust(const std::string& caFile);
 void redirectDownloads(const std::string& host, int port);
 void setDownloadTimeouts(long connectSeconds, long stallSeconds);
-// On: as Wine's urlmon does, every transfer whose response headers arrived answers S_OK,
-// whatever its status and however it ended (a cut body, a stall), and a failure from the
-// callback's OnResponse stops nothing; so a test shows what the program checks itself.
-void endDownloadsAsWine(bool on);
+// On: where Wine lets through what Windows refuses, the layer does too, so that a test shows
+// what the program checks itself. As Wine's urlmon, the download answers S_OK to every transfer
+// whose response headers arrived, whatever its status and however it ended (a cut body, a
+// stall), and a failure from the callback's OnResponse stops nothing; as Wine's MoveFileExA,
+// MOVEFILE_REPLACE_EXISTING replaces a read-only file.
+void laxAsWine(bool on);
 // Reading state back
 HWND mainWindow();                       // the first top-level window created
 std::vector<HWND> children(HWND parent); // in creation order
