@@ -6,7 +6,8 @@ Usage: https_server.py CERT KEY FOLDER [PORT]
 Serves the files of FOLDER by the last segment of the request path. A file NAME.how beside
 NAME answers its request instead with: a status ("404", "500"), "short" (a body shorter than
 its Content-Length), "cut" (a chunked body that ends before its last chunk), "empty" (200 with
-no body), "fewer" (only the first half of the file's lines, with their length) or "stall" (the
+no body), "fewer" (only the first half of the file's lines, with their length), "gzip" (the
+body compressed, with its compressed length, when the request accepts gzip) or "stall" (the
 headers and a few bytes, then nothing for 600 s; "stall 20": for 20 s). A file
 FOLDER/connection.how is taken by the next connection, and removed: "silent" (or "silent 20")
 holds it for 600 s (or 20 s) without even the TLS handshake; "certificate NAME" shows it
@@ -15,6 +16,7 @@ to FOLDER/requests.log. Listens on PORT, or on a free port when none is given (t
 gives 443 in a network namespace of its own). Prints the port it listens on, then serves until
 it is killed or its standard input ends (the test that started it is gone).
 """
+import gzip
 import http.server
 import os
 import ssl
@@ -48,6 +50,9 @@ class Handler(http.server.BaseHTTPRequestHandler):
             body = b"".join(lines[: len(lines) // 2])
         self.send_response(200)
         self.send_header("Content-Type", "text/plain")
+        if how == "gzip" and "gzip" in self.headers.get("Accept-Encoding", ""):
+            body = gzip.compress(body)
+            self.send_header("Content-Encoding", "gzip")
         if how == "cut":
             self.send_header("Transfer-Encoding", "chunked")
             self.end_headers()
