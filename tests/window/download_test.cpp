@@ -1,28 +1,18 @@
 // Refreshing the draw-history files from a real HTTPS server on 127.0.0.1, which the test starts
 // with a certificate authority of its own. The program runs in a fresh folder.
-#include <cstdio>
-#include <cstdlib>
-#include <fcntl.h>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/socket.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
-#include <netinet/in.h>
-#include <unistd.h>
 #include <win32_test.h>
 
 #include "disk.h"
 #include "controls.h"
 #include "download.h"
+#include "https_test_server.h"
 #include "program_run.h"
-
-extern char** environ;
 
 namespace {
 
@@ -65,88 +55,6 @@ std::string NumberedLines(int n, const std::string& end, const std::string& last
     std::string lines;
     for (int i = 1; i <= n; ++i) lines += std::to_string(i) + ". 31.12.2024 1,2,3" + (i < n ? end : lastEnd);
     return lines;
-}
-
-bool Quietly(const std::string& command) {
-    return std::system(("(" + command + ") >/dev/null 2>&1").c_str()) == 0;
-}
-
-const char kNewKey[] = "-newkey ec -pkeyopt ec_paramgen_curve:prime256v1 -nodes";
-
-// folder/name.pem and name.key: a self-signed authority.
-bool MakeAuthority(const std::string& folder, const std::string& name) {
-    return Quietly("cd '" + folder + "' && openssl req -x509 -new " + kNewKey + " -keyout " + name +
-                   ".key -out " + name + ".pem -days 2 -subj '/CN=" + name + " test authority'");
-}
-
-// folder/name.pem and name.key: a certificate for the host that vouches for itself.
-bool MakeSelfSigned(const std::string& folder, const std::string& name, const std::string& host) {
-    return Quietly("cd '" + folder + "' && openssl req -x509 -new " + kNewKey + " -keyout " + name +
-                   ".key -out " + name + ".pem -days 2 -subj '/CN=" + host + "' -addext 'subjectAltName=DNS:" +
-                   host + "'");
-}
-
-// folder/name.pem and name.key: a certificate for the host, signed by the authority.
-bool MakeCertificate(const std::string& folder, const std::string& authority, const std::string& name,
-                     const std::string& host) {
-    return Quietly("cd '" + folder + "' && printf 'subjectAltName=DNS:" + host + "\\n' > " + name +
-                   ".ext && openssl req -new " + kNewKey + " -keyout " + name + ".key -out " + name +
-                   ".csr -subj '/CN=" + host + "' && openssl x509 -req -in " + name + ".csr -CA " +
-                   authority + ".pem -CAkey " + authority + ".key -CAcreateserial -days 2 -out " + name +
-                   ".pem -extfile " + name + ".ext");
-}
-
-struct Server {
-    pid_t pid = -1;
-    int port = 0;
-};
-
-// The server prints its port once it listens, and ends by itself when this process does: its
-// standard input is a pipe whose other end only this process holds.
-Server StartServer(const std::string& certificate, const std::string& key, const std::string& served) {
-    Server server;
-    int out[2], in[2];
-    if (pipe2(out, O_CLOEXEC) != 0) return server;
-    if (pipe2(in, O_CLOEXEC) != 0) {
-        close(out[0]);
-        close(out[1]);
-        return server;
-    }
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
-    posix_spawn_file_actions_adddup2(&actions, in[0], STDIN_FILENO);
-    std::vector<std::string> args = {"python3", HTTPS_SERVER_SCRIPT, certificate, key, served};
-    std::vector<char*> argv;
-    for (std::string& arg : args) argv.push_back(arg.data());
-    argv.push_back(nullptr);
-    if (posix_spawnp(&server.pid, "python3", &actions, nullptr, argv.data(), environ) != 0) server.pid = -1;
-    posix_spawn_file_actions_destroy(&actions);
-    close(out[1]);
-    close(in[0]);  // in[1] stays open, unused, for the life of this process
-    FILE* lines = fdopen(out[0], "r");
-    if (lines && std::fscanf(lines, "%d", &server.port) != 1) server.port = 0;
-    if (lines) std::fclose(lines);
-    return server;
-}
-
-void StopServer(const Server& server) {
-    if (server.pid <= 0) return;
-    kill(server.pid, SIGTERM);
-    waitpid(server.pid, nullptr, 0);
-}
-
-// A port on 127.0.0.1 that nothing listens on: bound, then let go.
-int ClosedPort() {
-    int s = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t length = sizeof address;
-    bind(s, reinterpret_cast<sockaddr*>(&address), sizeof address);
-    getsockname(s, reinterpret_cast<sockaddr*>(&address), &length);
-    close(s);
-    return ntohs(address.sin_port);
 }
 
 // The layer trusts the given authority (the system's store for "") and takes the download

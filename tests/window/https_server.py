@@ -11,8 +11,10 @@ body compressed, with its compressed length, when the request accepts gzip) or "
 headers and a few bytes, then nothing for 600 s; "stall 20": for 20 s). A file
 FOLDER/connection.how is taken by the next connection, and removed: "silent" (or "silent 20")
 holds it for 600 s (or 20 s) without even the TLS handshake; "certificate NAME" shows it
-NAME.pem with NAME.key, from CERT's folder, instead of CERT. Every raw request path is appended
-to FOLDER/requests.log. Listens on PORT, or on a free port when none is given (the Wine check
+NAME.pem with NAME.key, from CERT's folder, instead of CERT. While a file FOLDER/down.how
+exists the server is down, its port closed: it makes FOLDER/down.ack once it has stopped
+listening and removes it once it listens again. Every raw request path is appended to
+FOLDER/requests.log. Listens on PORT, or on a free port when none is given (the Wine check
 gives 443 in a network namespace of its own). Prints the port it listens on, then serves until
 it is killed or its standard input ends (the test that started it is gone).
 """
@@ -114,9 +116,7 @@ class Server(http.server.ThreadingHTTPServer):
         pass  # a client that refused the certificate or hung up
 
 
-def main():
-    cert, key, folder = sys.argv[1:4]
-    port = int(sys.argv[4]) if len(sys.argv) > 4 else 0
+def start_server(cert, key, folder, port):
     server = Server(("127.0.0.1", port), Handler)
     server.folder = folder
     server.connection_lock = threading.Lock()
@@ -126,9 +126,28 @@ def main():
     context = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)
     context.load_cert_chain(cert, key)
     server.contexts[server.certificate] = context
-    print(server.server_address[1], flush=True)
+    threading.Thread(target=server.serve_forever, daemon=True).start()
+    return server
+
+
+def main():
+    cert, key, folder = sys.argv[1:4]
+    port = int(sys.argv[4]) if len(sys.argv) > 4 else 0
+    server = start_server(cert, key, folder, port)
+    port = server.server_address[1]
+    print(port, flush=True)
     threading.Thread(target=lambda: (sys.stdin.buffer.read(), os._exit(0)), daemon=True).start()
-    server.serve_forever()
+    down, ack = os.path.join(folder, "down.how"), os.path.join(folder, "down.ack")
+    while True:
+        time.sleep(0.02)
+        if os.path.exists(down) and server:
+            server.shutdown()
+            server.server_close()
+            server = None
+            open(ack, "w").close()
+        elif not os.path.exists(down) and not server:
+            server = start_server(cert, key, folder, port)
+            os.remove(ack)
 
 if __name__ == "__main__":
     main()

@@ -3,8 +3,10 @@
 // player share it: the driver names the same files through Wine's drive Z:.
 #pragma once
 
+#include <chrono>
 #include <cstdio>
 #include <string>
+#include <thread>
 #include <utility>  // std::pair
 #include <vector>
 
@@ -17,9 +19,6 @@ inline const char* const kServedFiles[] = {"Multi.txt", "Lotto.txt", "MiniLotto.
 // One more draw on the server before each download, so that a download that arrives whole shows
 // as a changed file.
 inline const char kNewDraw[] = "0. 01.01.2030 1,2,3,4,5,6";
-
-// What "localhost" names while the server is down: an address where nothing listens.
-inline const char kServerDownHosts[] = "127.0.0.2 localhost\n";
 
 inline bool ReadAll(const std::string& path, std::string& bytes) {
     FILE* file = std::fopen(path.c_str(), "rb");
@@ -38,48 +37,57 @@ inline bool WriteAll(const std::string& path, const std::string& bytes) {
     return std::fclose(file) == 0 && written;
 }
 
-// Where the player finds the server's folder and the hosts file, in its own spelling.
+inline bool Exists(const std::string& path) {
+    FILE* file = std::fopen(path.c_str(), "rb");
+    if (file) std::fclose(file);
+    return file != nullptr;
+}
+
+// Waits up to ten seconds for the file to be there, or gone.
+inline bool AwaitFile(const std::string& path, bool there) {
+    for (int tries = 0; tries < 500; ++tries) {
+        if (Exists(path) == there) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return false;
+}
+
+// The server's folder as the player names it, ending with the separator.
 struct ServerFiles {
-    std::string folder;  // ends with the separator
-    std::string hosts;
+    std::string folder;
 };
 
-// Every .how file gone: each file served whole, the next connection taken as usual.
+// Every .how file gone: each file served whole, the next connection taken as usual, the
+// server listening (soon).
 inline void ClearFaults(const ServerFiles& server) {
+    std::remove((server.folder + "down.how").c_str());
     std::remove((server.folder + "connection.how").c_str());
     for (const char* name : kServedFiles) std::remove((server.folder + name + ".how").c_str());
 }
 
-// What a download's fault changed that must be put back afterwards.
-struct PreparedDownload {
-    bool ok;
-    std::string formerHosts;  // "" when the hosts file was left alone
-};
-
 // One more draw in every served file, then the fault: "" (none), "NAME MODE..." for the .how
-// file of a served file or of the next connection ("connection"), or "hosts down".
-inline PreparedDownload PrepareDownload(const ServerFiles& server, const std::string& fault) {
+// file of a served file or of the next connection ("connection"), or "server down", once the
+// server has closed its port.
+inline bool PrepareDownload(const ServerFiles& server, const std::string& fault) {
     for (const char* name : kServedFiles) {
         std::string bytes;
-        if (!ReadAll(server.folder + name, bytes)) return {false, ""};
+        if (!ReadAll(server.folder + name, bytes)) return false;
         if (!bytes.empty() && bytes.back() != '\n') bytes += '\n';
-        if (!WriteAll(server.folder + name, bytes + kNewDraw)) return {false, ""};
+        if (!WriteAll(server.folder + name, bytes + kNewDraw)) return false;
     }
     ClearFaults(server);
-    if (fault.empty()) return {true, ""};
+    if (fault.empty()) return true;
+    if (fault == "server down") return WriteAll(server.folder + "down.how", "") && AwaitFile(server.folder + "down.ack", true);
     std::size_t space = fault.find(' ');
-    std::string target = fault.substr(0, space), mode = fault.substr(space + 1);
-    if (target != "hosts") return {WriteAll(server.folder + target + ".how", mode), ""};
-    std::string hosts;
-    bool ok = ReadAll(server.hosts, hosts) && WriteAll(server.hosts, kServerDownHosts);
-    return {ok, hosts};
+    return WriteAll(server.folder + fault.substr(0, space) + ".how", fault.substr(space + 1));
 }
 
 // The server as it was before the fault: no .how file (a connection that never came leaves
-// its own), the hosts file put back.
-inline bool FinishDownload(const ServerFiles& server, const std::string& formerHosts) {
+// its own), and listening.
+inline bool FinishDownload(const ServerFiles& server) {
+    bool wasDown = Exists(server.folder + "down.how");
     ClearFaults(server);
-    return formerHosts.empty() || WriteAll(server.hosts, formerHosts);
+    return !wasDown || AwaitFile(server.folder + "down.ack", false);
 }
 
 // The working folder's files (code page 1250 names, in byte order), each with its size and

@@ -145,7 +145,7 @@ scenario::ServerFiles ServerFiles() {
     GetEnvironmentVariableA("SERVED_FOLDER", folder, MAX_PATH);
     std::string path = std::string("Z:") + folder + "/";
     for (char& c : path) c = c == '/' ? '\\' : c;
-    return {path, "Z:\\etc\\hosts"};
+    return {path};
 }
 
 std::string FilesOfWorkingFolder() {
@@ -167,10 +167,9 @@ std::vector<std::string> Play(HWND main, const scenario::Step& step);
 
 std::vector<std::string> Download(HWND main, const scenario::Step& step) {
     scenario::ServerFiles server = ServerFiles();
-    scenario::PreparedDownload prepared = scenario::PrepareDownload(server, step.text);
-    if (!prepared.ok) Fail("the download's fault could not be set up");
+    if (!scenario::PrepareDownload(server, step.text)) Fail("the download's fault could not be set up");
     std::vector<std::string> events = Play(main, {scenario::Action::Click, 81, ""});
-    if (!scenario::FinishDownload(server, prepared.formerHosts)) Fail("the server could not be put back");
+    if (!scenario::FinishDownload(server)) Fail("the server could not be put back");
     events.push_back(FilesOfWorkingFolder());
     return events;
 }

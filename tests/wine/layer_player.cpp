@@ -39,7 +39,7 @@ std::vector<scenario::ControlState> ReadControls() {
 
 scenario::ServerFiles ServerFiles() {
     const char* folder = std::getenv("SERVED_FOLDER");
-    return {std::string(folder ? folder : ".") + "/", "/etc/hosts"};
+    return {std::string(folder ? folder : ".") + "/"};
 }
 
 std::string FilesOfWorkingFolder() {
@@ -74,11 +74,10 @@ void Play(const scenario::Step& step, std::vector<std::string>& events) {
             break;
         case scenario::Action::Download: {
             scenario::ServerFiles server = ServerFiles();
-            scenario::PreparedDownload prepared = scenario::PrepareDownload(server, step.text);
-            if (!prepared.ok) Print("the download's fault could not be set up\n");
+            if (!scenario::PrepareDownload(server, step.text)) Print("the download's fault could not be set up\n");
             if (!win32_test::click(81)) Print("refused\n");
-            afterCommand = [server, prepared, &events] {
-                if (!scenario::FinishDownload(server, prepared.formerHosts)) Print("the server could not be put back\n");
+            afterCommand = [server, &events] {
+                if (!scenario::FinishDownload(server)) Print("the server could not be put back\n");
                 events.push_back(FilesOfWorkingFolder());
             };
             break;

@@ -47,9 +47,6 @@ cp "$pki/ca.pem" "$work/certs/wine-check-test-authority.pem"
 cat "$pki/ca.pem" >>"$work/certs/ca-certificates.crt"
 openssl rehash "$work/certs" 2>/dev/null
 mount --bind "$work/certs" /etc/ssl/certs
-# A private hosts file, which the players point elsewhere while the server is to be down.
-cp /etc/hosts "$work/hosts"
-mount --bind "$work/hosts" /etc/hosts
 
 # The server holds the whole real histories, the working folders lack their last 50 draws, so
 # that a download shows; Mini Lotto answers 404 until the download cases of the scenario.

@@ -81,7 +81,7 @@ inline const Step kSteps[] = {
     {Action::Download, 0, "connection silent 20"},    // Multi Multi's: not even the TLS handshake
     {Action::Download, 0, "connection certificate wrong-name"},
     {Action::Download, 0, "connection certificate self-signed"},
-    {Action::Download, 0, "hosts down"},        // nothing listens: all three fail
+    {Action::Download, 0, "server down"},       // its port closed: all three fail
     {Action::Download, 0, "Lotto.txt gzip"},    // compressed for a client that asks: all three arrive
     {Action::MakeReadOnly, 0, "Mini Lotto wyniki losowań.txt"},
     {Action::Download, 0, ""},                  // only the read-only file is kept
