@@ -166,16 +166,20 @@ bool ReadContent(const char* name, FileContent& content) {
     if (file == INVALID_HANDLE_VALUE) return GetFileAttributesA(name) == INVALID_FILE_ATTRIBUTES;
     char buffer[16384];
     bool read = true, afterCr = false, lineOpen = false;
-    for (DWORD got = 0; (read = ReadFile(file, buffer, sizeof buffer, &got, NULL) != 0) && got > 0;) {
+    for (;;) {
+        DWORD got = 0;
+        read = ReadFile(file, buffer, sizeof buffer, &got, NULL) != 0;
+        if (!read || got == 0) break;
         content.bytes += got;
         for (DWORD i = 0; i < got; ++i) {
             char c = buffer[i];
-            if (c == '\n' || c == '\r') content.lines += c == '\r' || !afterCr;
+            bool breaks = c == '\r' || c == '\n';
+            if (breaks && !(c == '\n' && afterCr)) ++content.lines;  // CR LF ends one line
             afterCr = c == '\r';
-            lineOpen = c != '\n' && c != '\r';
+            lineOpen = !breaks;
         }
     }
-    content.lines += lineOpen;
+    if (lineOpen) ++content.lines;
     bool closed = CloseHandle(file) != 0;
     return read && closed;
 }
