@@ -121,7 +121,6 @@ HRESULT WINAPI URLDownloadToFileA(LPUNKNOWN, LPCSTR url, LPCSTR fileName, DWORD,
     Transfer transfer;
     transfer.out = std::fopen(target.c_str(), "wb");
     if (!transfer.out) return INET_E_DOWNLOAD_FAILURE;
-    const DownloadSettings& settings = downloadSettings();
     transfer.ignoreAbort = laxAsWine();
     transfer.negotiate = negotiatorOf(callback);
     CURLcode result = fetch(url, transfer);
