@@ -27,6 +27,13 @@ std::string folderOf(const std::string& path) {
     return slash == 0 ? "/" : path.substr(0, slash);
 }
 
+// A file without any write permission is what Windows calls read-only: no one, not even an
+// administrator, writes, replaces or deletes it before the attribute is cleared.
+bool isReadOnlyFile(const std::string& utf8Name) {
+    struct stat st;
+    return stat(utf8Name.c_str(), &st) == 0 && S_ISREG(st.st_mode) && (st.st_mode & 0222) == 0;
+}
+
 }  // namespace w32
 
 namespace {
@@ -85,13 +92,6 @@ int openFlags(DWORD access, DWORD disposition) {
         case TRUNCATE_EXISTING: return flags | O_TRUNC;
         default: return -1;
     }
-}
-
-// A file without any write permission is what Windows calls read-only: no one, not even an
-// administrator, writes, replaces or deletes it before the attribute is cleared.
-bool isReadOnlyFile(const std::string& utf8Name) {
-    struct stat st;
-    return stat(utf8Name.c_str(), &st) == 0 && S_ISREG(st.st_mode) && (st.st_mode & 0222) == 0;
 }
 
 // A rename is durable only once its folder is.
@@ -221,7 +221,8 @@ BOOL WINAPI MoveFileExA(LPCSTR existingName, LPCSTR newName, DWORD flags) {
     struct stat st;
     if (lstat(to.c_str(), &st) == 0) {
         // Windows replaces a file only when asked, never a folder or a read-only file.
-        if (!(flags & MOVEFILE_REPLACE_EXISTING) || S_ISDIR(st.st_mode) || isReadOnlyFile(to)) return FALSE;
+        if (!(flags & MOVEFILE_REPLACE_EXISTING) || S_ISDIR(st.st_mode)) return FALSE;
+        if (isReadOnlyFile(to) && !laxAsWine()) return FALSE;
     }
     if (rename(from.c_str(), to.c_str()) != 0) return FALSE;
     if (flags & MOVEFILE_WRITE_THROUGH) syncFolder(folderOf(to));
@@ -232,6 +233,15 @@ BOOL WINAPI DeleteFileA(LPCSTR name) {
     if (!name) return FALSE;
     std::string utf8Name = utf8FromCp1250(name);
     return !isReadOnlyFile(utf8Name) && unlink(utf8Name.c_str()) == 0;
+}
+
+DWORD WINAPI GetFileAttributesA(LPCSTR name) {
+    struct stat st;
+    if (!name) return INVALID_FILE_ATTRIBUTES;
+    std::string utf8Name = utf8FromCp1250(name);
+    if (stat(utf8Name.c_str(), &st) != 0) return INVALID_FILE_ATTRIBUTES;
+    if (S_ISDIR(st.st_mode)) return FILE_ATTRIBUTE_DIRECTORY;
+    return isReadOnlyFile(utf8Name) ? FILE_ATTRIBUTE_READONLY : FILE_ATTRIBUTE_NORMAL;
 }
 
 HGLOBAL WINAPI GlobalAlloc(UINT flags, SIZE_T bytes) {
