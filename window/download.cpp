@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cwctype>
 #include <string>
+#include <vector>
 
 #include <urlmon.h>
 #include <windows.h>
@@ -154,34 +155,25 @@ IBindStatusCallbackVtbl kBindingFunctions = {
 IHttpNegotiateVtbl kNegotiateFunctions = {NegotiateQuery, NegotiateAddRef, NegotiateRelease,
                                           BeginningTransaction, OnResponse};
 
-struct FileContent {
-    unsigned long long bytes = 0;
-    unsigned long long lines = 0;  // LF, CR LF and a lone CR end a line; a last one without counts
-};
+// The lines of a history file as "Wczytaj" counts them; a file that is not there holds none.
+// False when one that is there cannot be read whole.
+bool CountLines(const char* name, std::size_t& lines) {
+    std::vector<std::string> read;
+    HistoryRead result = ReadHistoryLines(name, read);
+    lines = read.size();
+    if (result == HistoryRead::unopened) return GetFileAttributesA(name) == INVALID_FILE_ATTRIBUTES;
+    return result == HistoryRead::whole;
+}
 
-// A file that is not there holds nothing; false when one that is there cannot be read.
-bool ReadContent(const char* name, FileContent& content) {
+bool SizeOf(const char* name, unsigned long long& bytes) {
     HANDLE file = CreateFileA(name, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, NULL, OPEN_EXISTING,
                               FILE_ATTRIBUTE_NORMAL, NULL);
-    if (file == INVALID_HANDLE_VALUE) return GetFileAttributesA(name) == INVALID_FILE_ATTRIBUTES;
-    char buffer[16384];
-    bool read = true, afterCr = false, lineOpen = false;
-    for (;;) {
-        DWORD got = 0;
-        read = ReadFile(file, buffer, sizeof buffer, &got, NULL) != 0;
-        if (!read || got == 0) break;
-        content.bytes += got;
-        for (DWORD i = 0; i < got; ++i) {
-            char c = buffer[i];
-            bool breaks = c == '\r' || c == '\n';
-            if (breaks && !(c == '\n' && afterCr)) ++content.lines;  // CR LF ends one line
-            afterCr = c == '\r';
-            lineOpen = !breaks;
-        }
-    }
-    if (lineOpen) ++content.lines;
+    if (file == INVALID_HANDLE_VALUE) return false;
+    DWORD high = 0;
+    DWORD low = GetFileSize(file, &high);
     bool closed = CloseHandle(file) != 0;
-    return read && closed;
+    bytes = static_cast<unsigned long long>(high) << 32 | low;
+    return low != INVALID_FILE_SIZE && closed;
 }
 
 // The server's whole body is in the temporary file: a 2xx answer that the transfer itself calls
@@ -191,10 +183,11 @@ bool DownloadedWhole(const char* url, const char* temporary, const char* history
     StatusCallback callback = {{&kBindingFunctions}, {&kNegotiateFunctions}, 0, -1};
     if (URLDownloadToFileA(NULL, url, temporary, 0, &callback.binding) != S_OK) return false;
     if (callback.status < 200 || callback.status >= 300) return false;
-    FileContent downloaded, former;
-    if (!ReadContent(temporary, downloaded) || !ReadContent(history, former)) return false;
-    if (callback.length >= 0 && downloaded.bytes != static_cast<unsigned long long>(callback.length)) return false;
-    return downloaded.lines > 0 && downloaded.lines >= former.lines;
+    unsigned long long bytes = 0;
+    std::size_t lines = 0, formerLines = 0;
+    if (!SizeOf(temporary, bytes) || !CountLines(temporary, lines) || !CountLines(history, formerLines)) return false;
+    if (callback.length >= 0 && bytes != static_cast<unsigned long long>(callback.length)) return false;
+    return lines > 0 && lines >= formerLines;
 }
 
 // Windows' own replace would refuse a read-only file, Wine's replaces it: the program asks first.

@@ -107,23 +107,6 @@ private:
     bool tooLong_ = false;  // and the line is left out
 };
 
-// Every line of the file. A read error ends the reading like the end of the file. Returns
-// false when the file cannot be opened. Other programs may hold the file open, a download
-// tool or an editor writing it, so it is shared for reading and writing.
-bool ReadLines(const char* fileName, std::vector<std::string>& lines) {
-    HANDLE file = CreateFileA(fileName, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, NULL,
-                              OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, NULL);
-    if (file == INVALID_HANDLE_VALUE) return false;
-    lines.clear();
-    LineSplitter splitter(lines);
-    char chunk[64 * 1024];
-    DWORD got = 0;
-    bool more = true;
-    while (more && ReadFile(file, chunk, sizeof chunk, &got, NULL) && got > 0) more = splitter.add(chunk, got);
-    if (more) splitter.finish();
-    CloseHandle(file);
-    return true;
-}
 
 bool IsBlank(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 
@@ -172,13 +155,32 @@ void ShowLastLines(int count) {
 
 }  // namespace
 
+// Other programs may hold the file open, a download tool or an editor writing it, so it is
+// shared for reading and writing.
+HistoryRead ReadHistoryLines(const char* fileName, std::vector<std::string>& lines) {
+    HANDLE file = CreateFileA(fileName, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, NULL,
+                              OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, NULL);
+    if (file == INVALID_HANDLE_VALUE) return HistoryRead::unopened;
+    lines.clear();
+    LineSplitter splitter(lines);
+    char chunk[64 * 1024];
+    DWORD got = 0;
+    bool more = true, readWell = true;
+    while (more && (readWell = ReadFile(file, chunk, sizeof chunk, &got, NULL) != 0) && got > 0)
+        more = splitter.add(chunk, got);
+    if (more) splitter.finish();
+    bool closed = CloseHandle(file) != 0;
+    return readWell && closed ? HistoryRead::whole : HistoryRead::cutShort;
+}
+
 void LoadDrawHistory(HWND window, int command) {
     for (const HistoryRow& row : kHistoryRows) {
         if (row.command != command) continue;
         // Made first, so that they hold however the load ends.
         EnableControls(row.enablesFirst, TRUE);
         EnableControls(row.disablesFirst, FALSE);
-        if (!ReadLines(row.fileName, allLines)) {
+        // A read error ends the reading like the end of the file: the lines read so far are shown.
+        if (ReadHistoryLines(row.fileName, allLines) == HistoryRead::unopened) {
             const std::string message =
                 std::string("Nie udało się otworzyć pliku '") + row.fileName + "'.";
             MessageBoxA(window, message.c_str(), "Błąd", MB_ICONERROR);

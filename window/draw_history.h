@@ -16,5 +16,10 @@ extern const char kMiniLottoHistoryFile[];
 extern std::vector<std::string> allLines;
 extern int totalLines;
 
+// Every line of a history file, as "Wczytaj" reads it, without its line break. A read error
+// ends the reading: the lines are then those read before it.
+enum class HistoryRead { unopened, cutShort, whole };
+HistoryRead ReadHistoryLines(const char* fileName, std::vector<std::string>& lines);
+
 // 13 (Multi Multi), 25 (Mini Lotto), 36 (Lotto); the window owns the message box.
 void LoadDrawHistory(HWND window, int command);
