@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "download_faults.h"
+#include "file_steps.h"
 #include "report.h"
 #include "scenario.h"
 
@@ -196,6 +197,15 @@ std::vector<std::string> Play(HWND main, const scenario::Step& step) {
             return Download(main, step);
         case scenario::Action::MakeReadOnly:
             SetFileAttributesA(step.text, FILE_ATTRIBUTE_READONLY);
+            return {};
+        case scenario::Action::WriteFile:
+            if (!scenario::WriteWholeFile(step.text, step.content)) Fail("the file could not be written");
+            return {};
+        case scenario::Action::HoldOpen:
+            if (!scenario::HoldOpenForWriting(step.text)) Fail("the file could not be held open");
+            return {};
+        case scenario::Action::Release:
+            scenario::ReleaseHeldFiles();
             return {};
     }
     return {};

@@ -17,6 +17,7 @@
 
 #include "codepage.h"
 #include "download_faults.h"
+#include "file_steps.h"
 #include "play_steps.h"
 #include "report.h"
 #include "scenario.h"
@@ -84,6 +85,15 @@ void Play(const scenario::Step& step, std::vector<std::string>& events) {
         }
         case scenario::Action::MakeReadOnly:
             chmod(w32::utf8FromCp1250(step.text).c_str(), 0444);
+            break;
+        case scenario::Action::WriteFile:
+            if (!scenario::WriteWholeFile(step.text, step.content)) Print("the file could not be written\n");
+            break;
+        case scenario::Action::HoldOpen:
+            if (!scenario::HoldOpenForWriting(step.text)) Print("the file could not be held open\n");
+            break;
+        case scenario::Action::Release:
+            scenario::ReleaseHeldFiles();
             break;
     }
 }

@@ -16,6 +16,9 @@ enum class Action {
     Download,    // one more draw on the server, the fault of the text (download_faults.h), then
                  // "Aktualizuj bazę losowań" on the game choice; the working folder's files are shown
     MakeReadOnly,  // the user sets the read-only attribute of a file of the working folder
+    WriteFile,     // the user writes the step's content as a file of the working folder
+    HoldOpen,      // another program holds a file open for writing (file_steps.h)
+    Release,       // and closes it
 };
 
 struct Step {
@@ -23,7 +26,16 @@ struct Step {
     int id;               // menu item or button
     const char* text;     // the count, the file name, a file dialog's answer, or a download's fault
     bool picture = false; // the screen after this step is the one kept for review
+    const char* content = "";  // what WriteFile writes
 };
+
+// Lone CRs end lines and a Ctrl-Z ends the text, as the Windows runtime reads text files.
+inline const char kOddHistory[] =
+    "1. 01.01.2021 1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,20\r"
+    "2. 02.01.2021 1,21,22,23,24,25,26,27,28,29,30,31,32,33,34,35,36,37,38,39\r\r\n"
+    "3. 03.01.2021 2,21,40,41,42,43,44,45,46,47,48,49,50,51,52,53,54,55,56,57\r\n"
+    "\x1a"
+    "4. 04.01.2021 1,40\r\n";
 
 // Every message box that the program shows is answered with OK; file dialogs get a name in
 // the working folder.
@@ -89,10 +101,20 @@ inline const Step kSteps[] = {
     {Action::SetCount, 0, "3"},
     {Action::Click, 36, ""},                    // the Lotto file of the last download
     {Action::Click, 39, ""},
+    {Action::WriteFile, 0, "Multi Multi wyniki losowań.txt", false, kOddHistory},
+    {Action::Click, 14, ""},
+    {Action::HoldOpen, 0, "Multi Multi wyniki losowań.txt"},
+    {Action::SetCount, 0, "10"},
+    {Action::Click, 13, ""},                    // loads while the file is held open for writing
+    {Action::Release, 0, ""},
+    {Action::Click, 1, ""},                     // both builds search the same three draws
+    {Action::Click, 12, ""},
+    {Action::Click, 15, ""},
 };
 
 inline std::string Title(std::size_t index, const Step& step) {
-    static const char* const kNames[] = {"menu", "click", "count", "remove", "download", "read-only"};
+    static const char* const kNames[] = {"menu", "click", "count", "remove", "download", "read-only",
+                                               "write", "hold open", "release"};
     std::string title = "== " + std::to_string(index + 1) + " " +
                         kNames[static_cast<int>(step.action)];
     if (step.id != 0) title += " " + std::to_string(step.id);
