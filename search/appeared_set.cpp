@@ -3,17 +3,20 @@
 #include <cassert>
 
 AppearedSet::AppearedSet(int range, int keySize)
-    : ranks_(range, keySize), bits_(static_cast<std::size_t>(ranks_.count() / 8 + 1 + sizeof(NumberMask)), 0) {
+    : ranks_(range, keySize), words_(static_cast<std::size_t>(ranks_.count() / 64 + 4), 0) {
     // A row of completions is read as one 128-bit word shifted by up to 7 bits.
     assert(range >= 1 && range <= 120 && keySize >= 1 && keySize <= range);
 }
 
 void AppearedSet::orRow(std::int64_t rowStart, NumberMask rowBits) {
-    NumberMask v;
-    std::uint8_t* at = bits_.data() + (rowStart >> 3);
-    std::memcpy(&v, at, sizeof v);
-    v |= rowBits << (rowStart & 7);
-    std::memcpy(at, &v, sizeof v);
+    std::uint64_t* at = words_.data() + (rowStart >> 6);
+    const int shift = static_cast<int>(rowStart & 63);
+    const auto low = static_cast<std::uint64_t>(rowBits);
+    const auto high = static_cast<std::uint64_t>(rowBits >> 64);
+    // x >> 1 >> (63 - shift) is x >> (64 - shift), and 0 for a shift of 0.
+    at[0] |= low << shift;
+    at[1] |= (low >> 1 >> (63 - shift)) | (high << shift);
+    if (high) at[2] |= high >> 1 >> (63 - shift);
 }
 
 void AppearedSet::insertCombinationsOf(std::vector<Number> numbers) {
@@ -58,13 +61,9 @@ void AppearedSet::insertCombinationsOf(std::vector<Number> numbers) {
 
 bool AppearedSet::holdsEveryCombination() const {
     const std::uint64_t count = ranks_.count();
-    const std::uint8_t* bytes = bits_.data();
     std::uint64_t at = 0;
-    for (; at + 64 <= count; at += 64) {
-        std::uint64_t word;
-        std::memcpy(&word, bytes + at / 8, sizeof word);
-        if (~word != 0) return false;
-    }
+    for (; at + 64 <= count; at += 64)
+        if (~words_[at / 64] != 0) return false;
     for (; at < count; ++at)
         if (!testBit(at)) return false;
     return true;
