@@ -14,6 +14,9 @@
 
 using NumberMask = unsigned __int128;  // number n of 1..range is bit n - 1
 
+constexpr int kMaxRange = 120;   // a row is read as 16 bytes from a byte: 121 bits
+constexpr int kMaxKeySize = 5;   // the largest m any search uses
+
 class AppearedSet {
 public:
     AppearedSet(int range, int keySize);
@@ -57,7 +60,6 @@ private:
     const std::uint8_t* bytes() const { return reinterpret_cast<const std::uint8_t*>(words_.data()); }
     void setBit(std::uint64_t i) { words_[i >> 6] |= std::uint64_t{1} << (i & 63); }
     bool testBit(std::uint64_t i) const { return (words_[i >> 6] >> (i & 63)) & 1u; }
-    void orRow(std::int64_t rowStart, NumberMask rowBits);
     bool holdsEveryCombination() const;
 
     // A line of s numbers is inserted as C(s, keySize - 1) rows: a draw of 20 takes at most

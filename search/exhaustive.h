@@ -31,8 +31,7 @@ constexpr ExhaustiveKind exhaustiveKind(int range, int setSize, LineReader reade
 // Every keySize-combination of every line, each line read once by the kind's reader.
 AppearedSet collectAppeared(const ExhaustiveKind& kind, const DrawLineList& lines);
 
-constexpr int kMaxSetSize = 8;  // the largest k and m any search uses
-constexpr int kMaxKeySize = 5;
+constexpr int kMaxSetSize = 8;  // the largest k any search uses
 
 // Receives each passing set, ascending, setSize numbers; returns false to stop the search.
 using SetVisitor = std::function<bool(const Number* set)>;
