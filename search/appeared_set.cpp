@@ -11,12 +11,15 @@ AppearedSet::AppearedSet(int range, int keySize)
 
 namespace {
 
-// Rows are ORed in at aligned words: a run of up to 64 bits touches two of them.
+// A run of up to 64 bits is ORed into the two aligned words it touches. As one 128-bit value
+// they are read and written a word at a time, so that the next run, which mostly starts in the
+// second word, reads it straight from the write; overlapping 16-byte writes would stall it.
 void orRun(std::uint64_t* words, std::int64_t start, std::uint64_t bits) {
     std::uint64_t* at = words + (start >> 6);
-    const int shift = static_cast<int>(start & 63);
-    at[0] |= bits << shift;
-    at[1] |= bits >> 1 >> (63 - shift);  // bits >> (64 - shift), and none for a shift of 0
+    NumberMask pair;
+    std::memcpy(&pair, at, sizeof pair);
+    pair |= NumberMask{bits} << (start & 63);
+    std::memcpy(at, &pair, sizeof pair);
 }
 
 // One line's numbers, ascending, with what each row that ends in the i-th of them needs.
