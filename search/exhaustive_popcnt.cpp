@@ -1,4 +1,6 @@
 // The walk for processors with the bit-count instruction; this file alone is compiled with it.
+// Only the walk's own code counts bits, so nothing else compiled here differs from the copies
+// the rest of the program has.
 
 #include "exhaustive_walk.h"
 

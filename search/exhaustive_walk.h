@@ -1,12 +1,13 @@
 #pragma once
 // The walk behind forEachNeverAppeared, with the set size K and the key size M fixed when it is
-// compiled, so that every loop over subsets has a known length. It is compiled twice: here for
-// any x86-64 processor, and in exhaustive_popcnt.cpp with the bit-count instruction; BitCount
-// says how each counts the bits of a word.
+// compiled, so that every loop over subsets has a known length. It is compiled twice, in
+// exhaustive.cpp for any x86-64 processor and in exhaustive_popcnt.cpp with the bit-count
+// instruction; BitCount says how each counts the bits of a word.
 
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <type_traits>
 #include <utility>
 
 #include "appeared_set.h"
@@ -82,7 +83,7 @@ private:
                 const int left = bitCount<BitCount>(next);
                 if (left < after) continue;
                 chosen_[D] = x;
-                if constexpr (D + 1 < K - 1) extendPartials<D>(x);
+                if constexpr (D + 1 < K - 1 && M > 2) extendPartials<D>(x);
                 if constexpr (std::is_same_v<Word, Wide>) {
                     if (range_ - x <= kNarrowSpan) {
                         if (!descend<D + 1>(static_cast<Narrow>(next), x, left)) return false;
@@ -121,20 +122,17 @@ private:
     }
 
     // The subsets of P + x of each size j are those of P followed by those holding x: the
-    // latter are appended behind the former, so the parent's entries stay in place.
-    template <int D>
+    // latter are appended behind the former, so the parent's entries stay in place. Sizes
+    // below M - 2 serve only the extensions further down, so the last levels skip them.
+    template <int D, int J = M - 2>
     void extendPartials(int x) {
-#pragma GCC unroll 4
-        for (int j = M - 2; j >= 1; --j) {
-            std::int64_t* into = partials_[j].data() + choose(D, j);
-            const std::int64_t* from = partials_[j - 1].data();
-            // x takes the place of the j-th number, and the next one starts above it.
-            const std::int64_t step = ranks_.tail(M - j - 1, x + 1) - ranks_.tail(M - j, x);
-            const int add = choose(D, j - 1);
-            for (int i = 0; i < add; ++i) into[i] = from[i] + step;
-        }
+        std::int64_t* into = partials_[J].data() + choose(D, J);
+        const std::int64_t* from = partials_[J - 1].data();
+        // x takes the place of the J-th number, and the next one starts above it.
+        const std::int64_t step = ranks_.tail(M - J - 1, x + 1) - ranks_.tail(M - J, x);
+        for (int i = 0; i < choose(D, J - 1); ++i) into[i] = from[i] + step;
+        if constexpr (J > 1 && J - 1 >= M - K + D + 1) extendPartials<D, J - 1>(x);
     }
-
 
     const AppearedSet& set_;
     const LexRanks& ranks_;
