@@ -67,9 +67,8 @@ private:
     static constexpr std::uint64_t kWideLineRows = 65536;
 
     LexRanks ranks_;
-    // Padded so that a 16-byte read at any row start and the three words a row may touch stay
-    // inside. Rows are written word by word at aligned words, which the processor merges far
-    // better than overlapping unaligned writes of neighbouring rows.
+    // Padded so that a 16-byte read at any row start and the words a row is written into stay
+    // inside.
     std::vector<std::uint64_t> words_;
     std::vector<NumberMask> wideLines_;  // the wide lines inserted, each a number mask
     bool full_ = false;                  // every combination of 1..range is in
