@@ -52,9 +52,19 @@ std::string describe(const CombinationList& sets) {
 
 using Search = CombinationList (*)(const DrawLineList&, std::size_t&);
 
+// Each search at the bound its named function has.
 CombinationList triple(const DrawLineList& lines, std::size_t& drawn) {
-    std::vector<Number> t = random_detail::findNeverAppearedTriple(lines, drawn);
+    std::vector<Number> t = random_detail::findNeverAppearedTriple(lines, kTripleAttempts, drawn);
     return t.empty() ? CombinationList{} : CombinationList{t};
+}
+CombinationList quints(const DrawLineList& lines, std::size_t& drawn) {
+    return random_detail::findTenNeverAppearedQuints(lines, kQuintAttempts, drawn);
+}
+CombinationList eight(const DrawLineList& lines, std::size_t& drawn) {
+    return mask_detail::findFewCommon<BitMask80>(lines, kEightAttempts, drawn);
+}
+CombinationList ten(const DrawLineList& lines, std::size_t& drawn) {
+    return mask_detail::findFewCommon<Mask80>(lines, kTenAttempts, drawn);
 }
 
 struct Row {
@@ -81,22 +91,22 @@ const Row kRows[] = {
     {"findNeverAppearedTripleInFlight", triple, "real, last 1000", real1000},
     {"findNeverAppearedTripleInFlight", triple, "real, all", realAll},
     {"findNeverAppearedTripleInFlight", triple, "every triple", everyTriple},
-    {"findTenNeverAppearedQuint5from80", random_detail::findTenNeverAppearedQuints, "real, last 100", real100},
-    {"findTenNeverAppearedQuint5from80", random_detail::findTenNeverAppearedQuints, "real, last 1000", real1000},
-    {"findTenNeverAppearedQuint5from80", random_detail::findTenNeverAppearedQuints, "real, all", realAll},
-    {"findTenNeverAppearedQuint5from80", random_detail::findTenNeverAppearedQuints, "every set but one", everyQuintButOne},
-    {"findEightWithoutSixOverlap", mask_detail::findFewCommon<BitMask80>, "real, last 100", real100},
-    {"findEightWithoutSixOverlap", mask_detail::findFewCommon<BitMask80>, "real, last 1000", real1000},
-    {"findEightWithoutSixOverlap", mask_detail::findFewCommon<BitMask80>, "real, all", realAll},
-    {"findEightWithoutSixOverlap", mask_detail::findFewCommon<BitMask80>, "synthetic 5000", synthetic5000},
-    {"findEightWithoutSixOverlap", mask_detail::findFewCommon<BitMask80>, "synthetic 7000", synthetic7000},
-    {"findEightWithoutSixOverlap", mask_detail::findFewCommon<BitMask80>, "synthetic 20000", synthetic20000},
-    {"findTenNeverHaving7Common", mask_detail::findFewCommon<Mask80>, "real, last 100", real100},
-    {"findTenNeverHaving7Common", mask_detail::findFewCommon<Mask80>, "real, last 1000", real1000},
-    {"findTenNeverHaving7Common", mask_detail::findFewCommon<Mask80>, "real, all", realAll},
-    {"findTenNeverHaving7Common", mask_detail::findFewCommon<Mask80>, "synthetic 7000", synthetic7000},
-    {"findTenNeverHaving7Common", mask_detail::findFewCommon<Mask80>, "synthetic 10000", synthetic10000},
-    {"findTenNeverHaving7Common", mask_detail::findFewCommon<Mask80>, "synthetic 20000", synthetic20000},
+    {"findTenNeverAppearedQuint5from80", quints, "real, last 100", real100},
+    {"findTenNeverAppearedQuint5from80", quints, "real, last 1000", real1000},
+    {"findTenNeverAppearedQuint5from80", quints, "real, all", realAll},
+    {"findTenNeverAppearedQuint5from80", quints, "every set but one", everyQuintButOne},
+    {"findEightWithoutSixOverlap", eight, "real, last 100", real100},
+    {"findEightWithoutSixOverlap", eight, "real, last 1000", real1000},
+    {"findEightWithoutSixOverlap", eight, "real, all", realAll},
+    {"findEightWithoutSixOverlap", eight, "synthetic 5000", synthetic5000},
+    {"findEightWithoutSixOverlap", eight, "synthetic 7000", synthetic7000},
+    {"findEightWithoutSixOverlap", eight, "synthetic 20000", synthetic20000},
+    {"findTenNeverHaving7Common", ten, "real, last 100", real100},
+    {"findTenNeverHaving7Common", ten, "real, last 1000", real1000},
+    {"findTenNeverHaving7Common", ten, "real, all", realAll},
+    {"findTenNeverHaving7Common", ten, "synthetic 7000", synthetic7000},
+    {"findTenNeverHaving7Common", ten, "synthetic 10000", synthetic10000},
+    {"findTenNeverHaving7Common", ten, "synthetic 20000", synthetic20000},
 };
 
 void run() {

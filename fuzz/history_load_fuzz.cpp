@@ -14,17 +14,29 @@ namespace {
 constexpr int kPrepareSearch = 1001, kMultiMulti = 14, kLoad = 13;
 constexpr int kNumbersField = 51, kDatesField = 53, kCountField = 54;
 
-// The file's lines: split at LF, each up to its first NUL, without the CRs that end it.
+// The file's lines: the text ends at the first Ctrl-Z; an LF with the CRs before it, or any
+// other CR, ends a line; each line holds what stands before its first NUL, and a line longer
+// than 1,023 bytes is left out as an empty one.
 std::vector<std::string> linesOf(const std::string& file) {
+    std::string text = file.substr(0, file.find('\x1a'));
+    std::string lf;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != '\r') {
+            lf += text[i];
+            continue;
+        }
+        std::size_t run = text.find_first_not_of('\r', i);
+        if (run != std::string::npos && text[run] == '\n') i = run - 1;  // the run goes with its LF
+        else lf += '\n';
+    }
     std::vector<std::string> lines;
-    for (std::size_t start = 0; start < file.size();) {
-        std::size_t lf = file.find('\n', start);
-        if (lf == std::string::npos) lf = file.size();
-        std::string line = file.substr(start, lf - start);
+    for (std::size_t start = 0; start < lf.size();) {
+        std::size_t end = lf.find('\n', start);
+        if (end == std::string::npos) end = lf.size();
+        std::string line = lf.substr(start, end - start);
         line.resize(line.find('\0') == std::string::npos ? line.size() : line.find('\0'));
-        while (!line.empty() && line.back() == '\r') line.pop_back();
-        lines.push_back(line);
-        start = lf + 1;
+        lines.push_back(line.size() > 1023 ? std::string() : line);
+        start = end + 1;
     }
     return lines;
 }

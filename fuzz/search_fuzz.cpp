@@ -2,12 +2,18 @@
 // search. The lowest bit of the second tells how the rest becomes the drawn-numbers field: 0,
 // the rest is its text; 1, every byte is one number of -1..82 and a byte of 0xF0 or more ends
 // the draw, so that full draws of twenty numbers are as easy to reach as odd text. Its other
-// bits, n, give a find-all search its row cap: 127 runs the search by its name, with the cap of
-// 2,000,000 rows that few lines reach; any other n runs its kind with a cap of 16 (n + 1) rows,
-// so that the fuzzer can try many inputs of few lines in the time that one full result takes.
+// bits, n, bound the work. A find-all search runs its kind with a cap of 16 (n + 1) rows; for
+// n = 127 (2,048 rows) a list that the cap does not cut must also be what the search by its
+// name returns.
+// A random search draws at most 16 (n + 1) candidates. The program's own cap of 2,000,000 rows
+// and bounds of a million candidates and more take seconds to reach under the sanitizers,
+// where most inputs take a millisecond; the small ones let the fuzzer try many inputs in that
+// time, and a random search on few lines may have to give up too.
 // Every set returned must be k distinct ascending numbers of 1..N of which no m occurred in one
-// line. Exhaustive results must also be the sets a plain scan of the candidates finds, in its
-// order, as far as the scan gets within its budget.
+// line. A random search's sets must be pairwise different, no more than it looks for, and fewer
+// only when it drew as many candidates as its bound allows. Exhaustive results must also be the
+// sets a plain scan of the candidates finds, in its order, as far as the scan gets within its
+// budget.
 #include <algorithm>
 #include <cstdint>
 #include <string>
@@ -24,7 +30,6 @@ namespace {
 
 CombinationList rowsOf(Number n) { return n ? CombinationList{{n}} : CombinationList{}; }
 CombinationList rowsOf(const std::vector<Number>& set) { return set.empty() ? CombinationList{} : CombinationList{set}; }
-CombinationList rowsOf(CombinationList rows) { return rows; }
 // A record whose fields are all 0 is the none value; one non-zero field means found.
 template <class... Field>
 CombinationList rowsOfFields(Field... fields) {
@@ -39,28 +44,38 @@ CombinationList rowsOf(const QuintupleD& r) { return rowsOfFields(r.first, r.sec
 
 enum class Mode {
     firstHit,  // the first passing set in lexicographic order
-    findAll,   // every passing set in lexicographic order, up to kFindAllRowCap
+    findAll,   // every passing set in lexicographic order, up to a cap
     random,    // some passing sets, pairwise different
 };
+
+// A random search with the bound on its candidates given, telling how many it drew.
+using BoundedSearch = CombinationList (*)(const DrawLineList&, std::size_t attempts, std::size_t& drawn);
+
+CombinationList boundedTriple(const DrawLineList& lines, std::size_t attempts, std::size_t& drawn) {
+    return rowsOf(random_detail::findNeverAppearedTriple(lines, attempts, drawn));
+}
 
 struct SearchUnderTest {
     const char* name;
     int range, setSize, keySize;
     Mode mode;
-    CombinationList (*run)(const DrawLineList&);
-    const ExhaustiveKind* kind;  // a find-all search's kind, run with a lower cap
+    CombinationList (*run)(const DrawLineList&) = nullptr;  // by its name
+    const ExhaustiveKind* kind = nullptr;  // a find-all search's kind, run with a lower cap
+    BoundedSearch bounded = nullptr;       // a random search, run with a lower bound instead
+    std::size_t sought = 0;                // the sets a random search looks for
 };
 
-#define SEARCH(function, range, k, m, mode) \
-    {#function, range, k, m, Mode::mode, [](const DrawLineList& lines) { return rowsOf(function(lines)); }, nullptr}
+#define SEARCH(function, range, k, m) \
+    {#function, range, k, m, Mode::firstHit, [](const DrawLineList& lines) { return rowsOf(function(lines)); }}
 #define FIND_ALL(function, kind, range, k, m)                                                             \
     {#function, range, k, m, Mode::findAll, [](const DrawLineList& lines) { return function(lines); }, \
      &kinds::kind}
+#define RANDOM(function, bounded, k, m, sought) {#function, 80, k, m, Mode::random, nullptr, nullptr, bounded, sought}
 
 const SearchUnderTest kSearches[] = {
-    SEARCH(findNeverAppearedPair, 80, 2, 2, firstHit),
-    SEARCH(findNeverAppearedTripleFromPairs, 80, 3, 2, firstHit),
-    SEARCH(findNeverAppearedTripleInFlight, 80, 3, 3, random),
+    SEARCH(findNeverAppearedPair, 80, 2, 2),
+    SEARCH(findNeverAppearedTripleFromPairs, 80, 3, 2),
+    RANDOM(findNeverAppearedTripleInFlight, boundedTriple, 3, 3, 1),
     FIND_ALL(findAllNeverAppearedQuads3from4InFlight, quads3from4, 80, 4, 3),
     FIND_ALL(findAllNeverAppearedQuad4from4InFlight, quad4from4, 80, 4, 4),
     FIND_ALL(findAllNeverAppearedQuintuple3from5AnyOrder, quintuple3from5, 80, 5, 3),
@@ -69,23 +84,24 @@ const SearchUnderTest kSearches[] = {
     FIND_ALL(findAllNeverAppearedSextuple5from6InFlight, sextuple5from6, 80, 6, 5),
     FIND_ALL(findAllNeverAppearedSevens5from7, sevens5from7, 80, 7, 5),
     FIND_ALL(findAllNeverAppearedOcts5from8InFlight, octs5from8, 80, 8, 5),
-    SEARCH(findTenNeverAppearedQuint5from80, 80, 5, 5, random),
-    SEARCH(findEightWithoutSixOverlap, 80, 8, 6, random),
-    SEARCH(findTenNeverHaving7Common, 80, 10, 7, random),
-    SEARCH(findNeverAppearedSingle_1_42, 42, 1, 1, firstHit),
+    RANDOM(findTenNeverAppearedQuint5from80, random_detail::findTenNeverAppearedQuints, 5, 5, 10),
+    RANDOM(findEightWithoutSixOverlap, mask_detail::findFewCommon<BitMask80>, 8, 6, 1),
+    RANDOM(findTenNeverHaving7Common, mask_detail::findFewCommon<Mask80>, 10, 7, 1),
+    SEARCH(findNeverAppearedSingle_1_42, 42, 1, 1),
     FIND_ALL(findAllNeverAppearedPairs_1_42, pairs42, 42, 2, 2),
     FIND_ALL(findAllNeverAppearedTriple2from3AnyOrder42_pairg, triple2from3_42, 42, 3, 2),
     FIND_ALL(findAllNeverAppearedQuad3from4AnyOrder42_tripleg, quad3from4_42, 42, 4, 3),
     FIND_ALL(findAllNeverAppearedQuintuple3from5AnyOrder42_tripleg, quintuple3from5_42, 42, 5, 3),
-    SEARCH(findNeverAppearedSingle_1_49, 49, 1, 1, firstHit),
-    SEARCH(findNeverAppearedPair_1_49, 49, 2, 2, firstHit),
-    SEARCH(findNeverAppearedTripleFromPairs_1_49, 49, 3, 2, firstHit),
+    SEARCH(findNeverAppearedSingle_1_49, 49, 1, 1),
+    SEARCH(findNeverAppearedPair_1_49, 49, 2, 2),
+    SEARCH(findNeverAppearedTripleFromPairs_1_49, 49, 3, 2),
     FIND_ALL(findAllNeverAppearedTriple_1_49, triple49, 49, 3, 3),
-    SEARCH(findNeverAppearedQuadrupleFromTriples_1_49, 49, 4, 3, firstHit),
-    SEARCH(findNeverAppearedQuintupleFromTriples_1_49, 49, 5, 3, firstHit),
+    SEARCH(findNeverAppearedQuadrupleFromTriples_1_49, 49, 4, 3),
+    SEARCH(findNeverAppearedQuintupleFromTriples_1_49, 49, 5, 3),
 };
 #undef SEARCH
 #undef FIND_ALL
+#undef RANDOM
 
 using Numbers80 = unsigned __int128;  // number n of 1..80 is bit n - 1
 
@@ -139,8 +155,8 @@ Numbers80 checkShape(const SearchUnderTest& s, const std::vector<Number>& set) {
 void checkRows(const Draws& draws, const CombinationList& rows) {
     const SearchUnderTest& s = draws.search;
     if (s.mode == Mode::firstHit && rows.size() > 1) fail(std::string(s.name) + " returned several sets");
-    if (s.mode == Mode::random && rows.size() > 10) fail(std::string(s.name) + " returned more than ten sets");
-    if (rows.size() > kFindAllRowCap) fail(std::string(s.name) + " returned more rows than the cap");
+    if (s.mode == Mode::random && rows.size() > s.sought)
+        fail(std::string(s.name) + " returned more sets than it looks for");
     std::size_t budget = kTestBudget;
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const Numbers80 set = checkShape(s, rows[i]);
@@ -158,21 +174,35 @@ void checkRows(const Draws& draws, const CombinationList& rows) {
 // What a search returned; a find-all result may have been cut at its cap.
 struct Outcome {
     CombinationList rows;
-    enum Cut { no, yes, unknown } cut = no;  // unknown: a full result, cut without a word
+    bool cut = false;
+    std::size_t attempts = 0, drawn = 0;  // a random search's bound and the candidates it drew
 };
 
 constexpr int kByName = 127;
 
-Outcome run(const SearchUnderTest& search, const DrawLineList& lines, int capChoice) {
-    if (!search.kind || capChoice == kByName) {
-        Outcome outcome{search.run(lines)};
-        if (search.mode == Mode::findAll && outcome.rows.size() == kFindAllRowCap) outcome.cut = Outcome::unknown;
+Outcome run(const SearchUnderTest& search, const DrawLineList& lines, int boundChoice) {
+    const std::size_t bound = std::size_t{16} * static_cast<std::size_t>(boundChoice + 1);
+    if (search.bounded) {
+        Outcome outcome{{}, false, bound};
+        outcome.rows = search.bounded(lines, bound, outcome.drawn);
         return outcome;
     }
-    const std::size_t cap = std::size_t{16} * static_cast<std::size_t>(capChoice + 1);
-    FindAllResult result = findAllNeverAppeared(*search.kind, lines, cap);
-    if (result.rows.size() > cap) fail(std::string(search.name) + " returned more rows than its cap");
-    return {std::move(result.rows), result.cut ? Outcome::yes : Outcome::no};
+    if (!search.kind) return {search.run(lines)};
+    FindAllResult result = findAllNeverAppeared(*search.kind, lines, bound);
+    if (result.rows.size() > bound) fail(std::string(search.name) + " returned more rows than its cap");
+    // Only a whole list is run by name too: a list that reaches the named cap takes seconds.
+    if (boundChoice == kByName && !result.cut && search.run(lines) != result.rows)
+        fail(std::string(search.name) + " by its name returned other rows than its kind");
+    return {std::move(result.rows), result.cut};
+}
+
+// A random search gives up only at its bound: it returns fewer sets than it looks for only
+// after drawing every candidate the bound allows, and never draws more.
+void checkAttempts(const SearchUnderTest& s, const Outcome& outcome) {
+    if (outcome.drawn > outcome.attempts) fail(std::string(s.name) + " drew more candidates than its bound");
+    if (outcome.rows.size() > outcome.drawn) fail(std::string(s.name) + " returned more sets than it drew");
+    if (outcome.rows.size() < s.sought && outcome.drawn < outcome.attempts)
+        fail(std::string(s.name) + " gave up before its bound");
 }
 
 // The candidates in lexicographic order, each tested against every line, until the budget is
@@ -190,7 +220,7 @@ void checkAgainstScan(const Draws& draws, const Outcome& outcome) {
         for (Number n : candidate) set |= Numbers80{1} << (n - 1);
         if (draws.passes(set)) {
             if (passed == rows.size()) {
-                if (outcome.cut == Outcome::no) fail(describe(s, candidate) + " not, though it passes");
+                if (!outcome.cut) fail(describe(s, candidate) + " not, though it passes");
                 return;
             }
             if (rows[passed] != candidate) fail(describe(s, rows[passed]) + " where a scan finds another set first");
@@ -201,7 +231,7 @@ void checkAgainstScan(const Draws& draws, const Outcome& outcome) {
         while (i >= 0 && candidate[static_cast<std::size_t>(i)] == s.range - (k - 1 - i)) --i;
         if (i < 0) {
             if (passed != rows.size()) fail(std::string(s.name) + " returned sets a scan does not find");
-            if (outcome.cut == Outcome::yes) fail(std::string(s.name) + " told of a cut with no set left");
+            if (outcome.cut) fail(std::string(s.name) + " told of a cut with no set left");
             return;
         }
         ++candidate[static_cast<std::size_t>(i)];
@@ -235,6 +265,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const Outcome outcome = run(search, lines, data[1] >> 1);
     const Draws draws(search, lines);
     checkRows(draws, outcome.rows);
-    if (search.mode != Mode::random) checkAgainstScan(draws, outcome);
+    if (search.mode == Mode::random)
+        checkAttempts(search, outcome);
+    else
+        checkAgainstScan(draws, outcome);
     return 0;
 }

@@ -19,9 +19,12 @@ mkdir -p "$build/findings"
 
 for target in "${targets[@]}"; do
   # A search's time grows with the lines: short inputs let the fuzzer try many more kinds of
-  # draws in its time; the long seeds are replayed whole by the tests.
+  # draws in its time; the long seeds are replayed whole by the tests. Lines of nearly every
+  # number take a search that keys five numbers a few hundred milliseconds, where most inputs
+  # take one: the fuzzer picks fast inputs more often to mutate, or those would take most of
+  # its time.
   limits=()
-  [ "$target" = search ] && limits=(-max_len=4096)
+  [ "$target" = search ] && limits=(-max_len=4096 -entropic_scale_per_exec_time=1)
   mkdir -p "$build/new-inputs/$target"
   echo "== $target: $seconds s"
   # Paths are absolute: the history target works in a folder of its own.
@@ -29,5 +32,5 @@ for target in "${targets[@]}"; do
     -print_final_stats=1 -dict="$root/fuzz/draw_lines.dict" -artifact_prefix="$build/findings/$target-" \
     "$build/new-inputs/$target" "$root/fuzz/corpus/$target" "$build/generated/$target" \
     >"$build/fuzz-$target.log" 2>&1 || { tail -60 "$build/fuzz-$target.log"; exit 1; }
-  grep -E '^stat::(number_of_executed_units|slowest_unit_time_sec|peak_rss_mb)' "$build/fuzz-$target.log"
+  grep -E '^stat::(number_of_executed_units|average_exec_per_sec|slowest_unit_time_sec|peak_rss_mb)' "$build/fuzz-$target.log"
 done

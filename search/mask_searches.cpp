@@ -16,13 +16,11 @@ template <>
 struct Family<BitMask80> {
     static constexpr int setSize = 8;
     static constexpr int mostCommon = 5;
-    static constexpr std::size_t attempts = kEightAttempts;
 };
 template <>
 struct Family<Mask80> {
     static constexpr int setSize = 10;
     static constexpr int mostCommon = 6;
-    static constexpr std::size_t attempts = kTenAttempts;
 };
 
 template <class Mask, class Numbers>
@@ -88,7 +86,7 @@ std::vector<Number> randomCandidate() {
 }  // namespace
 
 template <class Mask>
-CombinationList mask_detail::findFewCommon(const DrawLineList& lines, std::size_t& drawn) {
+CombinationList mask_detail::findFewCommon(const DrawLineList& lines, std::size_t attempts, std::size_t& drawn) {
     // A line of no more distinct numbers than a candidate may share cannot block one.
     std::vector<Mask> draws;
     for (const auto& line : lines) {
@@ -96,15 +94,15 @@ CombinationList mask_detail::findFewCommon(const DrawLineList& lines, std::size_
         if (static_cast<int>(numbers.size()) > Family<Mask>::mostCommon) draws.push_back(maskOf<Mask>(numbers));
     }
     drawn = 0;
-    while (drawn < Family<Mask>::attempts) {
+    while (drawn < attempts) {
         std::vector<Number> candidate = randomCandidate<Mask>();
         ++drawn;
         if (allowed(maskOf<Mask>(candidate), draws)) return {std::move(candidate)};
     }
     return {};
 }
-template CombinationList mask_detail::findFewCommon<BitMask80>(const DrawLineList&, std::size_t&);
-template CombinationList mask_detail::findFewCommon<Mask80>(const DrawLineList&, std::size_t&);
+template CombinationList mask_detail::findFewCommon<BitMask80>(const DrawLineList&, std::size_t, std::size_t&);
+template CombinationList mask_detail::findFewCommon<Mask80>(const DrawLineList&, std::size_t, std::size_t&);
 
 int countBits64(std::uint64_t word) {
     int count = 0;
@@ -131,9 +129,9 @@ std::vector<Number> randomTenFrom80() { return randomCandidate<Mask80>(); }
 
 CombinationList findEightWithoutSixOverlap(const DrawLineList& lines) {
     std::size_t drawn;
-    return mask_detail::findFewCommon<BitMask80>(lines, drawn);
+    return mask_detail::findFewCommon<BitMask80>(lines, kEightAttempts, drawn);
 }
 CombinationList findTenNeverHaving7Common(const DrawLineList& lines) {
     std::size_t drawn;
-    return mask_detail::findFewCommon<Mask80>(lines, drawn);
+    return mask_detail::findFewCommon<Mask80>(lines, kTenAttempts, drawn);
 }

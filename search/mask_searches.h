@@ -63,7 +63,8 @@ CombinationList findEightWithoutSixOverlap(const DrawLineList& lines);
 CombinationList findTenNeverHaving7Common(const DrawLineList& lines);
 
 namespace mask_detail {
-// The search of the family whose masks are Mask, also telling how many candidates it drew.
+// The search of the family whose masks are Mask with the bound on its candidates given, also
+// telling how many it drew.
 template <class Mask>
-CombinationList findFewCommon(const DrawLineList& lines, std::size_t& drawn);
+CombinationList findFewCommon(const DrawLineList& lines, std::size_t attempts, std::size_t& drawn);
 }  // namespace mask_detail

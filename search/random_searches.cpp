@@ -27,10 +27,11 @@ std::array<Number, K> shuffleDraw() {
 
 }  // namespace
 
-std::vector<Number> random_detail::findNeverAppearedTriple(const DrawLineList& lines, std::size_t& drawn) {
+std::vector<Number> random_detail::findNeverAppearedTriple(const DrawLineList& lines, std::size_t attempts,
+                                                            std::size_t& drawn) {
     const AppearedSet appeared = collectAppeared(exhaustiveKind<Triple>(kRange, 3), lines);
     drawn = 0;
-    while (drawn < kTripleAttempts) {
+    while (drawn < attempts) {
         const auto c = shuffleDraw<3>();
         ++drawn;
         if (!appeared.contains(Triple(c[0], c[1], c[2]))) return {c.begin(), c.end()};
@@ -38,10 +39,11 @@ std::vector<Number> random_detail::findNeverAppearedTriple(const DrawLineList& l
     return {};
 }
 
-CombinationList random_detail::findTenNeverAppearedQuints(const DrawLineList& lines, std::size_t& drawn) {
+CombinationList random_detail::findTenNeverAppearedQuints(const DrawLineList& lines, std::size_t attempts,
+                                                            std::size_t& drawn) {
     AppearedSet appeared = collectAppeared(exhaustiveKind<Quint>(kRange, 5), lines);
     CombinationList found;
-    for (drawn = 0; found.size() < 10 && drawn < kQuintAttempts; ++drawn) {
+    for (drawn = 0; found.size() < 10 && drawn < attempts; ++drawn) {
         std::vector<Number> c = randomQuint5from80();
         const Quint key(c[0], c[1], c[2], c[3], c[4]);
         if (appeared.contains(key)) continue;
@@ -53,7 +55,7 @@ CombinationList random_detail::findTenNeverAppearedQuints(const DrawLineList& li
 
 std::vector<Number> findNeverAppearedTripleInFlight(const DrawLineList& lines) {
     std::size_t drawn;
-    return random_detail::findNeverAppearedTriple(lines, drawn);
+    return random_detail::findNeverAppearedTriple(lines, kTripleAttempts, drawn);
 }
 
 std::vector<Number> randomQuint5from80() {
@@ -63,5 +65,5 @@ std::vector<Number> randomQuint5from80() {
 
 CombinationList findTenNeverAppearedQuint5from80(const DrawLineList& lines) {
     std::size_t drawn;
-    return random_detail::findTenNeverAppearedQuints(lines, drawn);
+    return random_detail::findTenNeverAppearedQuints(lines, kQuintAttempts, drawn);
 }

@@ -32,7 +32,7 @@ std::vector<Number> randomQuint5from80();
 CombinationList findTenNeverAppearedQuint5from80(const DrawLineList& lines);
 
 namespace random_detail {
-// The searches above, also telling how many candidates they drew.
-std::vector<Number> findNeverAppearedTriple(const DrawLineList& lines, std::size_t& drawn);
-CombinationList findTenNeverAppearedQuints(const DrawLineList& lines, std::size_t& drawn);
+// The searches above with the bound on their candidates given, also telling how many they drew.
+std::vector<Number> findNeverAppearedTriple(const DrawLineList& lines, std::size_t attempts, std::size_t& drawn);
+CombinationList findTenNeverAppearedQuints(const DrawLineList& lines, std::size_t attempts, std::size_t& drawn);
 }  // namespace random_detail

@@ -1,16 +1,16 @@
-#ifdef _WIN32
 // The status callback below is a COM object in its C form: a record that starts with each
 // interface's table of functions, no C++ class.
 #define CINTERFACE
-#endif
 
 #include "download.h"
 
 #include <cstddef>
+#include <cwctype>
 #include <string>
 
 #include <urlmon.h>
 #include <windows.h>
+#include <wininet.h>
 
 #include "draw_history.h"
 
@@ -29,24 +29,74 @@ const HistoryDownload kDownloads[] = {
     {"//MiniLotto.txt", kMiniLottoHistoryFile},
 };
 
-}  // namespace
+// Left to itself the internet library may wait as long as the server keeps the connection
+// open; these bound a silent server and a stalled transfer, about a minute a file at most.
+struct TimeOut {
+    DWORD option;
+    DWORD milliseconds;
+};
 
-#ifdef _WIN32
-namespace {
+const TimeOut kTimeOuts[] = {
+    {INTERNET_OPTION_CONNECT_TIMEOUT, 30000},
+    {INTERNET_OPTION_RECEIVE_TIMEOUT, 30000},
+};
 
-// urlmon may answer S_OK to an HTTP error and write the server's error page to the file (Wine
-// does on a 404), so the status is taken from IHttpNegotiate::OnResponse, which also asks to
-// stop the transfer on an error. The record lives on the stack for one synchronous call, so
-// its reference counts are not kept.
+// The status and length come from IHttpNegotiate::OnResponse, which also asks to stop the
+// transfer on an error status. The record lives on the stack for one synchronous call, so its
+// reference counts are not kept.
 struct StatusCallback {
     IBindStatusCallback binding;  // first: its address is the record's
     IHttpNegotiate negotiate;
-    DWORD status;  // 0 until a response came
+    DWORD status;       // 0 until a response came
+    long long length;   // the bytes the file must hold, or -1 when the response gives none
 };
 
 StatusCallback* FromNegotiate(IHttpNegotiate* negotiate) {
     return reinterpret_cast<StatusCallback*>(reinterpret_cast<char*>(negotiate) -
                                              offsetof(StatusCallback, negotiate));
+}
+
+std::wstring Trimmed(const std::wstring& text) {
+    std::size_t first = text.find_first_not_of(L" \t\r");
+    if (first == std::wstring::npos) return L"";
+    return text.substr(first, text.find_last_not_of(L" \t\r") - first + 1);
+}
+
+std::wstring Lower(std::wstring text) {
+    for (wchar_t& c : text) c = static_cast<wchar_t>(std::towlower(static_cast<wint_t>(c)));
+    return text;
+}
+
+// A decimal count of at most 18 digits, or -1.
+long long Count(const std::wstring& digits) {
+    if (digits.empty() || digits.size() > 18) return -1;
+    long long count = 0;
+    for (wchar_t c : digits) {
+        if (c < L'0' || c > L'9') return -1;
+        count = count * 10 + (c - L'0');
+    }
+    return count;
+}
+
+// The Content-Length of the response headers ("Name: value" lines), or -1 without one; also -1
+// for an encoded body, whose length counts other bytes than the ones the file receives.
+long long BodyLength(LPCWSTR headers) {
+    std::wstring text = headers ? headers : L"";
+    long long length = -1;
+    bool encoded = false;
+    for (std::size_t start = 0; start < text.size();) {
+        std::size_t end = text.find(L'\n', start);
+        if (end == std::wstring::npos) end = text.size();
+        std::wstring line = text.substr(start, end - start);
+        start = end + 1;
+        std::size_t colon = line.find(L':');
+        if (colon == std::wstring::npos) continue;
+        std::wstring name = Lower(Trimmed(line.substr(0, colon)));
+        std::wstring value = Trimmed(line.substr(colon + 1));
+        if (name == L"content-length") length = Count(value);
+        if (name == L"content-encoding" && Lower(value) != L"identity") encoded = true;
+    }
+    return encoded ? -1 : length;
 }
 
 HRESULT QueryCallback(StatusCallback* callback, REFIID iid, void** object) {
@@ -89,10 +139,13 @@ HRESULT STDMETHODCALLTYPE BeginningTransaction(IHttpNegotiate*, LPCWSTR, LPCWSTR
     *extraHeaders = NULL;
     return S_OK;
 }
-HRESULT STDMETHODCALLTYPE OnResponse(IHttpNegotiate* self, DWORD status, LPCWSTR, LPCWSTR, LPWSTR* extraHeaders) {
+HRESULT STDMETHODCALLTYPE OnResponse(IHttpNegotiate* self, DWORD status, LPCWSTR headers, LPCWSTR,
+                                     LPWSTR* extraHeaders) {
     *extraHeaders = NULL;
-    FromNegotiate(self)->status = status;
-    return status >= 400 ? E_ABORT : S_OK;
+    StatusCallback* callback = FromNegotiate(self);
+    callback->status = status;
+    callback->length = BodyLength(headers);
+    return status >= 200 && status < 300 ? S_OK : E_ABORT;
 }
 
 IBindStatusCallbackVtbl kBindingFunctions = {
@@ -101,28 +154,73 @@ IBindStatusCallbackVtbl kBindingFunctions = {
 IHttpNegotiateVtbl kNegotiateFunctions = {NegotiateQuery, NegotiateAddRef, NegotiateRelease,
                                           BeginningTransaction, OnResponse};
 
+struct FileContent {
+    unsigned long long bytes = 0;
+    unsigned long long lines = 0;  // LF, CR LF and a lone CR end a line; a last one without counts
+};
+
+// A file that is not there holds nothing; false when one that is there cannot be read.
+bool ReadContent(const char* name, FileContent& content) {
+    HANDLE file = CreateFileA(name, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, NULL, OPEN_EXISTING,
+                              FILE_ATTRIBUTE_NORMAL, NULL);
+    if (file == INVALID_HANDLE_VALUE) return GetFileAttributesA(name) == INVALID_FILE_ATTRIBUTES;
+    char buffer[16384];
+    bool read = true, afterCr = false, lineOpen = false;
+    for (;;) {
+        DWORD got = 0;
+        read = ReadFile(file, buffer, sizeof buffer, &got, NULL) != 0;
+        if (!read || got == 0) break;
+        content.bytes += got;
+        for (DWORD i = 0; i < got; ++i) {
+            char c = buffer[i];
+            bool breaks = c == '\r' || c == '\n';
+            if (breaks && !(c == '\n' && afterCr)) ++content.lines;  // CR LF ends one line
+            afterCr = c == '\r';
+            lineOpen = !breaks;
+        }
+    }
+    if (lineOpen) ++content.lines;
+    bool closed = CloseHandle(file) != 0;
+    return read && closed;
+}
+
+// The server's whole body is in the temporary file: a 2xx answer that the transfer itself calls
+// a success, as many bytes as the response announced, and, since a chunked body announces no
+// length, not fewer lines than the history file it would replace (a history only grows).
+bool DownloadedWhole(const char* url, const char* temporary, const char* history) {
+    StatusCallback callback = {{&kBindingFunctions}, {&kNegotiateFunctions}, 0, -1};
+    if (URLDownloadToFileA(NULL, url, temporary, 0, &callback.binding) != S_OK) return false;
+    if (callback.status < 200 || callback.status >= 300) return false;
+    FileContent downloaded, former;
+    if (!ReadContent(temporary, downloaded) || !ReadContent(history, former)) return false;
+    if (callback.length >= 0 && downloaded.bytes != static_cast<unsigned long long>(callback.length)) return false;
+    return downloaded.lines > 0 && downloaded.lines >= former.lines;
+}
+
+// Windows' own replace would refuse a read-only file, Wine's replaces it: the program asks first.
+bool ReadOnly(const char* file) {
+    DWORD attributes = GetFileAttributesA(file);
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY);
+}
+
 }  // namespace
 
 // Into a temporary file in the current folder, beside the history files, which replaces the
-// history file only when the server answered 2xx and the whole transfer succeeded, as our
-// layer's download does.
+// history file only once it is known to be whole; any failure deletes it.
 bool PobierzJedenPlik(HWND, const char* url, const char* file) {
-    char temp[MAX_PATH];
-    if (!GetTempFileNameA(".", "lot", 0, temp)) return false;
-    StatusCallback callback = {{&kBindingFunctions}, {&kNegotiateFunctions}, 0};
-    bool ok = URLDownloadToFileA(NULL, url, temp, 0, &callback.binding) == S_OK &&
-              callback.status >= 200 && callback.status < 300 &&
-              MoveFileExA(temp, file, MOVEFILE_REPLACE_EXISTING);
-    if (!ok) DeleteFileA(temp);
-    return ok;
+    char temporary[MAX_PATH];
+    if (!GetTempFileNameA(".", "lot", 0, temporary)) return false;
+    bool replaced = DownloadedWhole(url, temporary, file) && !ReadOnly(file) &&
+                    MoveFileExA(temporary, file, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
+    if (!replaced) DeleteFileA(temporary);
+    return replaced;
 }
-#else
-bool PobierzJedenPlik(HWND, const char* url, const char* file) {
-    return URLDownloadToFileA(NULL, url, file, 0, NULL) == S_OK;
-}
-#endif
 
 void PobierzPliki(HWND window) {
+    for (const TimeOut& timeOut : kTimeOuts) {
+        DWORD milliseconds = timeOut.milliseconds;
+        InternetSetOptionA(NULL, timeOut.option, &milliseconds, sizeof milliseconds);
+    }
     bool all = true;
     for (const HistoryDownload& download : kDownloads) {
         std::string url = std::string("https://") + DownloadServer + download.path;

@@ -1,7 +1,7 @@
 #include "draw_history.h"
 
 #include <climits>
-#include <cstring>
+#include <cstddef>
 
 #include "controls.h"
 
@@ -34,35 +34,93 @@ const HistoryRow kHistoryRows[] = {
 const char kLineBreak[] = "\r\n";
 constexpr int kCountFieldSize = 20;
 
-// A line keeps what stands before its first NUL, without the run of CRs and LFs at its end.
-void AddLine(std::vector<std::string>& lines, const std::string& piece) {
-    std::string line = piece.substr(0, std::strlen(piece.c_str()));
-    while (!line.empty() && (line.back() == '\r' || line.back() == '\n')) line.pop_back();
-    lines.push_back(line);
-}
+// Real draw lines are under 100 bytes; a longer line is no draw, and the fields' word-wrapped
+// layout of one enormous line would freeze the window, so it is left out like a line without
+// two spaces (it still counts as a line).
+constexpr std::size_t kLongestLine = 1023;
+// The Windows runtime's text mode ends a file's text at Ctrl-Z.
+constexpr char kEndOfText = '\x1a';
 
-// Every line of the file, read whole however long it is. A read error ends the reading like
-// the end of the file. Returns false when the file cannot be opened.
-bool ReadLines(const char* fileName, std::vector<std::string>& lines) {
-    HANDLE file = CreateFileA(fileName, GENERIC_READ, FILE_SHARE_READ, NULL, OPEN_EXISTING,
-                              FILE_ATTRIBUTE_NORMAL, NULL);
-    if (file == INVALID_HANDLE_VALUE) return false;
-    lines.clear();
-    std::string line;
-    char chunk[64 * 1024];
-    DWORD got = 0;
-    while (ReadFile(file, chunk, sizeof chunk, &got, NULL) && got > 0) {
-        const char* end = chunk + got;
-        for (const char* p = chunk; p < end;) {
-            const char* lf = static_cast<const char*>(std::memchr(p, '\n', end - p));
-            line.append(p, lf ? lf : end);
-            if (!lf) break;
-            AddLine(lines, line);
-            line.clear();
-            p = lf + 1;
+// Splits the file's bytes into lines as they arrive. A line ends at an LF together with the
+// run of CRs before it, or at a CR that no LF follows. It keeps what stands before its first
+// NUL, at most kLongestLine bytes.
+class LineSplitter {
+public:
+    explicit LineSplitter(std::vector<std::string>& lines) : lines_(lines) {}
+
+    // Returns false once the text has ended.
+    bool add(const char* bytes, std::size_t size) {
+        for (const char* p = bytes; p < bytes + size; ++p) {
+            if (*p == kEndOfText) {
+                finish();
+                return false;
+            }
+            addByte(*p);
+        }
+        return true;
+    }
+
+    void finish() {
+        endLoneCrs();
+        if (open_) endLine();
+    }
+
+private:
+    void addByte(char c) {
+        if (c == '\r') {
+            ++pendingCrs_;
+        } else if (c == '\n') {
+            pendingCrs_ = 0;
+            endLine();
+        } else {
+            endLoneCrs();
+            keep(c);
         }
     }
-    if (!line.empty()) AddLine(lines, line);
+
+    void endLoneCrs() {
+        for (; pendingCrs_ > 0; --pendingCrs_) endLine();
+    }
+
+    void keep(char c) {
+        open_ = true;
+        if (cut_) return;
+        if (c == '\0' || line_.size() == kLongestLine) {
+            cut_ = true;
+            tooLong_ = c != '\0';
+            return;
+        }
+        line_ += c;
+    }
+
+    void endLine() {
+        lines_.push_back(tooLong_ ? std::string() : line_);
+        line_.clear();
+        open_ = cut_ = tooLong_ = false;
+    }
+
+    std::vector<std::string>& lines_;
+    std::string line_;
+    std::size_t pendingCrs_ = 0;
+    bool open_ = false;     // a byte of the current line has come
+    bool cut_ = false;      // the rest of the line is not kept
+    bool tooLong_ = false;  // and the line is left out
+};
+
+// Every line of the file. A read error ends the reading like the end of the file. Returns
+// false when the file cannot be opened. Other programs may hold the file open, a download
+// tool or an editor writing it, so it is shared for reading and writing.
+bool ReadLines(const char* fileName, std::vector<std::string>& lines) {
+    HANDLE file = CreateFileA(fileName, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, NULL,
+                              OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, NULL);
+    if (file == INVALID_HANDLE_VALUE) return false;
+    lines.clear();
+    LineSplitter splitter(lines);
+    char chunk[64 * 1024];
+    DWORD got = 0;
+    bool more = true;
+    while (more && ReadFile(file, chunk, sizeof chunk, &got, NULL) && got > 0) more = splitter.add(chunk, got);
+    if (more) splitter.finish();
     CloseHandle(file);
     return true;
 }

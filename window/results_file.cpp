@@ -49,8 +49,11 @@ bool WriteWhole(const char* name, const char* bytes, DWORD length) {
 }
 
 // The text goes to a new file beside the target, which takes the target's name only once it is
-// complete on disk: a failure at any step leaves the former file as it was.
+// complete on disk: a failure at any step leaves the former file as it was. A read-only target
+// stays too: Windows' replace would refuse it, Wine's replaces it, so the program asks first.
 bool WriteReplacing(const char* path, const char* bytes, DWORD length) {
+    DWORD attributes = GetFileAttributesA(path);
+    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY)) return false;
     char temporary[MAX_PATH];
     if (!GetTempFileNameA(FolderOf(path).c_str(), "wyn", 0, temporary)) return false;
     bool replaced = WriteWhole(temporary, bytes, length) &&

@@ -48,6 +48,8 @@ struct ModalScope {
 
 // The folder a file path names its file in: "." for a bare name.
 std::string folderOf(const std::string& path);
+// A regular file without any write permission: Windows' read-only attribute.
+bool isReadOnlyFile(const std::string& utf8Name);
 
 // Test-only, set through the headless test API: the file calls are counted, and the one
 // numbered failAt (from 1; 0 for none) fails as if the system had refused it.
@@ -58,14 +60,22 @@ struct FileFaults {
 };
 FileFaults& fileFaults();
 
-// How the download reaches its server. The program runs on the defaults; only tests change
-// them, to trust their own certificate authority and reach a server on 127.0.0.1.
+// How the download reaches its server. The program runs on the defaults and its own
+// time-outs (InternetSetOptionA); only tests change the rest, to trust their own certificate
+// authority, reach a server on 127.0.0.1 and keep short time-outs whatever the program sets.
 struct DownloadSettings {
     std::string trustFile;  // "" for the system's trust store
     std::string connectTo;  // "host:443:127.0.0.1:port", or "" to connect where the URL says
-    long connectSeconds = 30;
-    long stallSeconds = 30;  // a transfer that moves nothing for this long fails
+    long connectMilliseconds = 30000;  // to set up the connection, TLS included
+    long stallMilliseconds = 30000;    // a transfer that moves nothing for this long fails
+    bool timeoutsFixed = false;        // set by a test: the program's own time-outs are ignored
 };
 DownloadSettings& downloadSettings();
+
+// Test-only: where Wine's calls let through what Windows' refuse, the layer does as Wine does, so
+// that a test shows what the program checks itself. The download answers S_OK to every transfer
+// whose response headers arrived, whatever its status and however it ended, and stops for no
+// failure of the callback; MoveFileExA replaces a read-only file.
+bool& laxAsWine();
 
 }  // namespace w32

@@ -27,6 +27,13 @@ std::string folderOf(const std::string& path) {
     return slash == 0 ? "/" : path.substr(0, slash);
 }
 
+// A file without any write permission is what Windows calls read-only: no one, not even an
+// administrator, writes, replaces or deletes it before the attribute is cleared.
+bool isReadOnlyFile(const std::string& utf8Name) {
+    struct stat st;
+    return stat(utf8Name.c_str(), &st) == 0 && S_ISREG(st.st_mode) && (st.st_mode & 0222) == 0;
+}
+
 }  // namespace w32
 
 namespace {
@@ -39,15 +46,38 @@ bool faultInjected() {
     return true;
 }
 
+struct OpenFile {
+    int fd;
+    dev_t device;
+    ino_t inode;
+    DWORD access;
+    DWORD shareMode;
+};
+
 // Open files outlive a reset of the window state, so they keep their own table.
-std::map<HANDLE, int>& openFiles() {
-    static std::map<HANDLE, int> files;
+std::map<HANDLE, OpenFile>& openFiles() {
+    static std::map<HANDLE, OpenFile> files;
     return files;
 }
 
 int descriptor(HANDLE file) {
     auto it = openFiles().find(file);
-    return it == openFiles().end() ? -1 : it->second;
+    return it == openFiles().end() ? -1 : it->second.fd;
+}
+
+// Windows refuses an open that asks for what another handle of the file does not share, or
+// that does not share what another handle has. Only this process's handles are known.
+bool sharingAllows(const struct stat& st, DWORD access, DWORD shareMode) {
+    auto refuses = [](DWORD access, DWORD shareMode) {
+        return ((access & GENERIC_READ) && !(shareMode & FILE_SHARE_READ)) ||
+               ((access & GENERIC_WRITE) && !(shareMode & FILE_SHARE_WRITE));
+    };
+    for (const auto& entry : openFiles()) {
+        const OpenFile& other = entry.second;
+        if (other.device != st.st_dev || other.inode != st.st_ino) continue;
+        if (refuses(access, other.shareMode) || refuses(other.access, shareMode)) return false;
+    }
+    return true;
 }
 
 int openFlags(DWORD access, DWORD disposition) {
@@ -64,13 +94,6 @@ int openFlags(DWORD access, DWORD disposition) {
     }
 }
 
-// A file without any write permission is what Windows calls read-only: no one, not even an
-// administrator, writes, replaces or deletes it before the attribute is cleared.
-bool isReadOnlyFile(const std::string& utf8Name) {
-    struct stat st;
-    return stat(utf8Name.c_str(), &st) == 0 && S_ISREG(st.st_mode) && (st.st_mode & 0222) == 0;
-}
-
 // A rename is durable only once its folder is.
 void syncFolder(const std::string& folder) {
     int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -81,22 +104,25 @@ void syncFolder(const std::string& folder) {
 
 }  // namespace
 
-HANDLE WINAPI CreateFileA(LPCSTR name, DWORD access, DWORD, LPSECURITY_ATTRIBUTES, DWORD disposition, DWORD, HANDLE) {
+HANDLE WINAPI CreateFileA(LPCSTR name, DWORD access, DWORD shareMode, LPSECURITY_ATTRIBUTES, DWORD disposition,
+                          DWORD, HANDLE) {
     int flags = openFlags(access, disposition);
     if (faultInjected() || !name || flags == -1) return INVALID_HANDLE_VALUE;
     // Names come in code page 1250, as to every ANSI call; the file system holds UTF-8.
     std::string utf8Name = utf8FromCp1250(name);
     if ((access & GENERIC_WRITE) && isReadOnlyFile(utf8Name)) return INVALID_HANDLE_VALUE;
-    int fd = open(utf8Name.c_str(), flags | O_CLOEXEC, 0666);
+    // Emptied only once the sharing allows the open, as Windows leaves a refused file alone.
+    int fd = open(utf8Name.c_str(), (flags & ~O_TRUNC) | O_CLOEXEC, 0666);
     if (fd == -1) return INVALID_HANDLE_VALUE;
     struct stat st;
     // Windows opens no folder without backup semantics.
-    if (fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
+    if (fstat(fd, &st) != 0 || S_ISDIR(st.st_mode) || !sharingAllows(st, access, shareMode) ||
+        ((flags & O_TRUNC) && ftruncate(fd, 0) != 0)) {
         ::close(fd);
         return INVALID_HANDLE_VALUE;
     }
     HANDLE file = newHandle<HANDLE>();
-    openFiles()[file] = fd;
+    openFiles()[file] = {fd, st.st_dev, st.st_ino, access, shareMode};
     return file;
 }
 
@@ -195,7 +221,8 @@ BOOL WINAPI MoveFileExA(LPCSTR existingName, LPCSTR newName, DWORD flags) {
     struct stat st;
     if (lstat(to.c_str(), &st) == 0) {
         // Windows replaces a file only when asked, never a folder or a read-only file.
-        if (!(flags & MOVEFILE_REPLACE_EXISTING) || S_ISDIR(st.st_mode) || isReadOnlyFile(to)) return FALSE;
+        if (!(flags & MOVEFILE_REPLACE_EXISTING) || S_ISDIR(st.st_mode)) return FALSE;
+        if (isReadOnlyFile(to) && !laxAsWine()) return FALSE;
     }
     if (rename(from.c_str(), to.c_str()) != 0) return FALSE;
     if (flags & MOVEFILE_WRITE_THROUGH) syncFolder(folderOf(to));
@@ -206,6 +233,15 @@ BOOL WINAPI DeleteFileA(LPCSTR name) {
     if (!name) return FALSE;
     std::string utf8Name = utf8FromCp1250(name);
     return !isReadOnlyFile(utf8Name) && unlink(utf8Name.c_str()) == 0;
+}
+
+DWORD WINAPI GetFileAttributesA(LPCSTR name) {
+    struct stat st;
+    if (!name) return INVALID_FILE_ATTRIBUTES;
+    std::string utf8Name = utf8FromCp1250(name);
+    if (stat(utf8Name.c_str(), &st) != 0) return INVALID_FILE_ATTRIBUTES;
+    if (S_ISDIR(st.st_mode)) return FILE_ATTRIBUTE_DIRECTORY;
+    return isReadOnlyFile(utf8Name) ? FILE_ATTRIBUTE_READONLY : FILE_ATTRIBUTE_NORMAL;
 }
 
 HGLOBAL WINAPI GlobalAlloc(UINT flags, SIZE_T bytes) {

@@ -25,6 +25,7 @@ void reset() {
     headlessHooks() = HeadlessHooks();
     fileFaults() = FileFaults();
     downloadSettings() = DownloadSettings();
+    w32::laxAsWine() = false;
 }
 
 void setScreenSize(int width, int height) {
@@ -76,8 +77,13 @@ void redirectDownloads(const std::string& host, int port) {
 }
 
 void setDownloadTimeouts(long connectSeconds, long stallSeconds) {
-    downloadSettings().connectSeconds = connectSeconds;
-    downloadSettings().stallSeconds = stallSeconds;
+    downloadSettings().connectMilliseconds = connectSeconds * 1000;
+    downloadSettings().stallMilliseconds = stallSeconds * 1000;
+    downloadSettings().timeoutsFixed = true;
+}
+
+void laxAsWine(bool on) {
+    w32::laxAsWine() = on;
 }
 
 HWND mainWindow() {

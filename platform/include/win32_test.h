@@ -33,10 +33,17 @@ void failFileCall(int n);
 bool fileFaultHit();                     // whether the failing call came since failFileCall
 // The download: the certificate authorities to trust instead of the system's, a host whose
 // connections go to 127.0.0.1:port instead (the URL and the certificate's name check stay as
-// they are), and the connect and stalled-transfer time-outs in seconds.
+// they are), and the connect and stalled-transfer time-outs in seconds, which then hold
+// whatever the program sets with InternetSetOptionA.
 void setDownloadTrust(const std::string& caFile);
 void redirectDownloads(const std::string& host, int port);
 void setDownloadTimeouts(long connectSeconds, long stallSeconds);
+// On: where Wine lets through what Windows refuses, the layer does too, so that a test shows
+// what the program checks itself. As Wine's urlmon, the download answers S_OK to every transfer
+// whose response headers arrived, whatever its status and however it ended (a cut body, a
+// stall), and a failure from the callback's OnResponse stops nothing; as Wine's MoveFileExA,
+// MOVEFILE_REPLACE_EXISTING replaces a read-only file.
+void laxAsWine(bool on);
 // Reading state back
 HWND mainWindow();                       // the first top-level window created
 std::vector<HWND> children(HWND parent); // in creation order

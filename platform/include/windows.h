@@ -30,6 +30,8 @@ typedef LONG_PTR LRESULT;
 typedef WORD ATOM;
 typedef DWORD COLORREF;
 typedef LONG HRESULT;
+typedef DWORD ULONG;
+typedef wchar_t WCHAR;
 
 typedef char* LPSTR;
 typedef const char* LPCSTR;
@@ -38,6 +40,8 @@ typedef const void* LPCVOID;
 typedef std::size_t SIZE_T;
 typedef DWORD* LPDWORD;
 typedef BOOL* LPBOOL;
+typedef WCHAR* LPWSTR;
+typedef const WCHAR* LPCWSTR;
 
 // Handles: distinct pointer types, so that mixing them up fails to compile as on Windows.
 #define W32_DECLARE_HANDLE(name) struct name##__ { int unused; }; typedef struct name##__* name
@@ -128,6 +132,23 @@ typedef struct _SECURITY_ATTRIBUTES {
 } SECURITY_ATTRIBUTES, *LPSECURITY_ATTRIBUTES;
 
 typedef struct _OVERLAPPED OVERLAPPED, *LPOVERLAPPED;
+
+// Interface identifiers of COM, compared by value.
+typedef struct _GUID {
+    DWORD Data1;
+    WORD Data2;
+    WORD Data3;
+    BYTE Data4[8];
+} GUID, IID;
+#define REFIID const IID&
+inline BOOL IsEqualIID(REFIID a, REFIID b) {
+    if (a.Data1 != b.Data1 || a.Data2 != b.Data2 || a.Data3 != b.Data3) return FALSE;
+    for (int i = 0; i < 8; ++i) {
+        if (a.Data4[i] != b.Data4[i]) return FALSE;
+    }
+    return TRUE;
+}
+#define STDMETHODCALLTYPE
 
 // Window styles
 #define WS_OVERLAPPED 0x00000000
@@ -297,7 +318,10 @@ typedef struct _OVERLAPPED OVERLAPPED, *LPOVERLAPPED;
 #define OPEN_EXISTING 3
 #define OPEN_ALWAYS 4
 #define TRUNCATE_EXISTING 5
+#define FILE_ATTRIBUTE_READONLY 0x00000001
+#define FILE_ATTRIBUTE_DIRECTORY 0x00000010
 #define FILE_ATTRIBUTE_NORMAL 0x00000080
+#define INVALID_FILE_ATTRIBUTES ((DWORD)0xFFFFFFFF)
 #define INVALID_HANDLE_VALUE ((HANDLE)(LONG_PTR)-1)
 #define INVALID_FILE_SIZE ((DWORD)0xFFFFFFFF)
 #define GMEM_FIXED 0x0000
@@ -308,7 +332,11 @@ typedef struct _OVERLAPPED OVERLAPPED, *LPOVERLAPPED;
 
 // Results
 #define S_OK ((HRESULT)0)
+#define E_NOINTERFACE ((HRESULT)0x80004002)
+#define E_ABORT ((HRESULT)0x80004004)
 #define E_INVALIDARG ((HRESULT)0x80070057)
+
+#define THREAD_PRIORITY_NORMAL 0
 
 // The program's entry, defined by the program and called by the layer's native main.
 int WINAPI WinMain(HINSTANCE hInstance, HINSTANCE hPrevInstance, LPSTR lpCmdLine, int nShowCmd);
@@ -371,5 +399,8 @@ BOOL WINAPI FlushFileBuffers(HANDLE file);
 UINT WINAPI GetTempFileNameA(LPCSTR folder, LPCSTR prefix, UINT unique, LPSTR nameBuffer);
 BOOL WINAPI MoveFileExA(LPCSTR existingName, LPCSTR newName, DWORD flags);
 BOOL WINAPI DeleteFileA(LPCSTR name);
+// FILE_ATTRIBUTE_READONLY for a regular file without any write permission, FILE_ATTRIBUTE_DIRECTORY
+// for a folder, FILE_ATTRIBUTE_NORMAL for another file; INVALID_FILE_ATTRIBUTES when there is none.
+DWORD WINAPI GetFileAttributesA(LPCSTR name);
 HGLOBAL WINAPI GlobalAlloc(UINT flags, SIZE_T bytes);
 HGLOBAL WINAPI GlobalFree(HGLOBAL memory);

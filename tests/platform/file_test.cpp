@@ -117,6 +117,52 @@ TEST_F(FileTest, FailuresAreReportedAsWindowsDoes) {
     EXPECT_FALSE(ReadFile(INVALID_HANDLE_VALUE, &c, 1, &count, nullptr));
 }
 
+// A second open of a file is refused when it asks for what the first does not share, or does
+// not share what the first has; a refused CREATE_ALWAYS leaves the content alone.
+TEST_F(FileTest, OpensKeepTheSharingOfOtherHandles) {
+    struct Open {
+        DWORD access, share, disposition;
+    };
+    const Open readSharingBoth{GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, OPEN_EXISTING};
+    const Open readSharingRead{GENERIC_READ, FILE_SHARE_READ, OPEN_EXISTING};
+    const Open writeSharingRead{GENERIC_WRITE, FILE_SHARE_READ, OPEN_EXISTING};
+    const Open writeSharingNothing{GENERIC_WRITE, 0, CREATE_ALWAYS};
+    struct Case {
+        const char* name;
+        Open first, second;
+        bool allowed;
+    };
+    const Case cases[] = {
+        {"two readers that share reading", readSharingRead, readSharingRead, true},
+        {"a reader sharing writing beside a writer", writeSharingRead, readSharingBoth, true},
+        {"a reader that does not share the writer's writing", writeSharingRead, readSharingRead, false},
+        {"a writer the reader does not share", readSharingRead, writeSharingRead, false},
+        {"anything beside a handle that shares nothing", writeSharingNothing, readSharingBoth, false},
+        {"an emptying writer beside a reader", readSharingBoth, writeSharingNothing, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        write(path("shared.txt"), "content");
+        HANDLE first = CreateFileA(path("shared.txt").c_str(), c.first.access, c.first.share, nullptr,
+                                   c.first.disposition, FILE_ATTRIBUTE_NORMAL, nullptr);
+        ASSERT_NE(first, INVALID_HANDLE_VALUE);
+        const std::string before = contents(path("shared.txt"));
+        HANDLE second = CreateFileA(path("shared.txt").c_str(), c.second.access, c.second.share, nullptr,
+                                    c.second.disposition, FILE_ATTRIBUTE_NORMAL, nullptr);
+        EXPECT_EQ(second != INVALID_HANDLE_VALUE, c.allowed);
+        if (second != INVALID_HANDLE_VALUE) {
+            CloseHandle(second);
+        } else {
+            EXPECT_EQ(contents(path("shared.txt")), before);
+        }
+        CloseHandle(first);
+        HANDLE again = CreateFileA(path("shared.txt").c_str(), c.second.access, c.second.share, nullptr,
+                                   c.second.disposition, FILE_ATTRIBUTE_NORMAL, nullptr);
+        EXPECT_NE(again, INVALID_HANDLE_VALUE) << "free once the first handle is closed";
+        CloseHandle(again);
+    }
+}
+
 TEST_F(FileTest, NamesInCodePage1250AreUtf8OnDisk) {
     HANDLE out = openForWrite(path("wyniki losowa\xf1.txt"));
     ASSERT_NE(out, INVALID_HANDLE_VALUE);

@@ -1,28 +1,18 @@
 // Refreshing the draw-history files from a real HTTPS server on 127.0.0.1, which the test starts
 // with a certificate authority of its own. The program runs in a fresh folder.
-#include <cstdio>
-#include <cstdlib>
-#include <fcntl.h>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/socket.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
-#include <netinet/in.h>
-#include <unistd.h>
 #include <win32_test.h>
 
 #include "disk.h"
 #include "controls.h"
 #include "download.h"
+#include "https_test_server.h"
 #include "program_run.h"
-
-extern char** environ;
 
 namespace {
 
@@ -40,102 +30,52 @@ const HistoryFile kHistoryFiles[] = {
 
 const char kRequests[] = "//Multi.txt\n//Lotto.txt\n//MiniLotto.txt\n";
 
+// The draws here before the download: as many as a short real history has, so that a body cut
+// in half holds fewer lines.
+constexpr int kOldDraws = 10;
+
 std::string OldHistory(const HistoryFile& file) {
-    return std::string("1. 31.12.2024 70,71,72 ") + file.served + "\r\n";
+    std::string draws;
+    for (int i = 0; i < kOldDraws; ++i) draws += std::string("1. 31.12.2024 70,71,72 ") + file.served + "\r\n";
+    return draws;
 }
 
-// New draws with CR LF and bytes from 0x80 up, to show they arrive unchanged; the last line
-// holds no space, so "Wczytaj" shows only the first two.
+// The old draws and new ones, with CR LF and bytes from 0x80 up, to show they arrive unchanged;
+// the last line holds no space, so "Wczytaj" shows only the two before it.
 std::string NewHistory(const HistoryFile& file) {
-    std::string bytes = std::string("1. 01.01.2025 1,2,3 ") + file.served + "\r\n2. 02.01.2025 4,5,6\r\n";
+    std::string bytes = OldHistory(file) + "1. 01.01.2025 1,2,3 " + file.served + "\r\n2. 02.01.2025 4,5,6\r\n";
     for (int byte = 0x80; byte <= 0xFF; ++byte) bytes += static_cast<char>(byte);
     return bytes;
 }
 
-bool Quietly(const std::string& command) {
-    return std::system(("(" + command + ") >/dev/null 2>&1").c_str()) == 0;
-}
+constexpr int kNewLines = kOldDraws + 3;  // the last one without a line break
 
-const char kNewKey[] = "-newkey ec -pkeyopt ec_paramgen_curve:prime256v1 -nodes";
-
-// folder/name.pem and name.key: a self-signed authority.
-bool MakeAuthority(const std::string& folder, const std::string& name) {
-    return Quietly("cd '" + folder + "' && openssl req -x509 -new " + kNewKey + " -keyout " + name +
-                   ".key -out " + name + ".pem -days 2 -subj '/CN=" + name + " test authority'");
-}
-
-// folder/name.pem and name.key: a certificate for the host, signed by the authority.
-bool MakeCertificate(const std::string& folder, const std::string& authority, const std::string& name,
-                     const std::string& host) {
-    return Quietly("cd '" + folder + "' && printf 'subjectAltName=DNS:" + host + "\\n' > " + name +
-                   ".ext && openssl req -new " + kNewKey + " -keyout " + name + ".key -out " + name +
-                   ".csr -subj '/CN=" + host + "' && openssl x509 -req -in " + name + ".csr -CA " +
-                   authority + ".pem -CAkey " + authority + ".key -CAcreateserial -days 2 -out " + name +
-                   ".pem -extfile " + name + ".ext");
-}
-
-struct Server {
-    pid_t pid = -1;
-    int port = 0;
-};
-
-// The server prints its port once it listens, and ends by itself when this process does: its
-// standard input is a pipe whose other end only this process holds.
-Server StartServer(const std::string& certificate, const std::string& key, const std::string& served) {
-    Server server;
-    int out[2], in[2];
-    if (pipe2(out, O_CLOEXEC) != 0) return server;
-    if (pipe2(in, O_CLOEXEC) != 0) {
-        close(out[0]);
-        close(out[1]);
-        return server;
-    }
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
-    posix_spawn_file_actions_adddup2(&actions, in[0], STDIN_FILENO);
-    std::vector<std::string> args = {"python3", HTTPS_SERVER_SCRIPT, certificate, key, served};
-    std::vector<char*> argv;
-    for (std::string& arg : args) argv.push_back(arg.data());
-    argv.push_back(nullptr);
-    if (posix_spawnp(&server.pid, "python3", &actions, nullptr, argv.data(), environ) != 0) server.pid = -1;
-    posix_spawn_file_actions_destroy(&actions);
-    close(out[1]);
-    close(in[0]);  // in[1] stays open, unused, for the life of this process
-    FILE* lines = fdopen(out[0], "r");
-    if (lines && std::fscanf(lines, "%d", &server.port) != 1) server.port = 0;
-    if (lines) std::fclose(lines);
-    return server;
-}
-
-void StopServer(const Server& server) {
-    if (server.pid <= 0) return;
-    kill(server.pid, SIGTERM);
-    waitpid(server.pid, nullptr, 0);
-}
-
-// A port on 127.0.0.1 that nothing listens on: bound, then let go.
-int ClosedPort() {
-    int s = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t length = sizeof address;
-    bind(s, reinterpret_cast<sockaddr*>(&address), sizeof address);
-    getsockname(s, reinterpret_cast<sockaddr*>(&address), &length);
-    close(s);
-    return ntohs(address.sin_port);
+// n lines, each ended as given, the last by lastEnd.
+std::string NumberedLines(int n, const std::string& end, const std::string& lastEnd) {
+    std::string lines;
+    for (int i = 1; i <= n; ++i) lines += std::to_string(i) + ". 31.12.2024 1,2,3" + (i < n ? end : lastEnd);
+    return lines;
 }
 
 // The layer trusts the given authority (the system's store for "") and takes the download
-// server's connections to 127.0.0.1:port; a stalled transfer fails after a second.
+// server's connections to 127.0.0.1:port; a connection not set up within two seconds fails, a
+// stalled transfer after one, whatever the program asks for.
 UserStep UseServer(int port, const std::string& trust) {
     return [port, trust] {
         win32_test::setDownloadTrust(trust);
         win32_test::redirectDownloads(DownloadServer, port);
-        win32_test::setDownloadTimeouts(5, 1);
+        win32_test::setDownloadTimeouts(2, 1);
     };
 }
+
+// The layer as Windows is, or as lax as Wine (S_OK for any transfer that got its headers, a
+// read-only file replaced): the program must keep every history file whole either way.
+struct Layer {
+    const char* what;
+    bool laxAsWine;
+};
+
+const Layer kLayers[] = {{"the layer as Windows", false}, {"the layer as lax as Wine", true}};
 
 class Download : public ::testing::Test {
 protected:
@@ -144,9 +84,10 @@ protected:
         served = new TempFolder;
         ASSERT_TRUE(MakeAuthority(pki->path, "ca") && MakeAuthority(pki->path, "other"));
         ASSERT_TRUE(MakeCertificate(pki->path, "ca", "server", DownloadServer));
-        ASSERT_TRUE(MakeCertificate(pki->path, "ca", "wrong", "wrong-host.invalid"));
+        ASSERT_TRUE(MakeCertificate(pki->path, "ca", "wrong-name", "wrong-host.invalid"));
+        ASSERT_TRUE(MakeSelfSigned(pki->path, "self-signed", DownloadServer));
         server = StartServer(*pki / "server.pem", *pki / "server.key", served->path);
-        wrongHost = StartServer(*pki / "wrong.pem", *pki / "wrong.key", served->path);
+        wrongHost = StartServer(*pki / "wrong-name.pem", *pki / "wrong-name.key", served->path);
     }
 
     static void TearDownTestSuite() {
@@ -173,22 +114,40 @@ protected:
         }
     }
 
-    void Refresh(int port, const std::string& trust) {
-        RunProgram({Choose(1001), UseServer(port, trust), Click(81)});
+    void Refresh(int port, const std::string& trust, bool laxAsWine = false) {
+        RunProgram({Choose(1001), UseServer(port, trust), [laxAsWine] { win32_test::laxAsWine(laxAsWine); },
+                    Click(81)});
     }
 
     static std::string Requests() { return FileBytes(*served / "requests.log"); }
 
-    // A replaced file holds what was served, byte for byte; any other its old content.
-    void ExpectHistory(const bool (&replaced)[3]) {
+    // A replaced file holds what was served, byte for byte; any other is as it was (mode and
+    // bytes, or missing), and no temporary file is left.
+    void ExpectHistory(const bool (&replaced)[3], const std::vector<std::string>& before) {
+        std::set<std::string> names;
         for (int i = 0; i < 3; ++i) {
             SCOPED_TRACE(kHistoryFiles[i].served);
-            EXPECT_EQ(FileBytes(kHistoryFiles[i].onDisk),
-                      replaced[i] ? FileBytes(*served / kHistoryFiles[i].served) : OldHistory(kHistoryFiles[i]));
+            const char* onDisk = kHistoryFiles[i].onDisk;
+            if (replaced[i]) {
+                EXPECT_EQ(FileBytes(onDisk), FileBytes(*served / kHistoryFiles[i].served));
+            } else {
+                EXPECT_EQ(Describe(onDisk), before[i]);
+            }
+            if (Describe(onDisk) != "missing") names.insert(onDisk);
         }
-        std::set<std::string> names;
-        for (const HistoryFile& file : kHistoryFiles) names.insert(file.onDisk);
         EXPECT_EQ(Entries(work.path()), names) << "no temporary file is left";
+    }
+
+    void ExpectHistory(const bool (&replaced)[3]) {
+        std::vector<std::string> old;
+        for (const HistoryFile& file : kHistoryFiles) old.push_back("mode 644: " + OldHistory(file));
+        ExpectHistory(replaced, old);
+    }
+
+    static std::vector<std::string> DescribeHistory() {
+        std::vector<std::string> files;
+        for (const HistoryFile& file : kHistoryFiles) files.push_back(Describe(file.onDisk));
+        return files;
     }
 
     static inline TempFolder* pki = nullptr;
@@ -214,34 +173,104 @@ void ExpectOneBox(bool success) {
 
 }  // namespace
 
-// One file answers badly (or not at all); the others are still fetched and replaced, in order
-// and with the double slash of their paths kept.
+// What stands under a history file's name before the download, against the three lines of
+// the served file (the last without a line break).
+void OldHere(const std::string&) {}
+void MissingHere(const std::string& path) { std::filesystem::remove(path); }
+void EmptyHere(const std::string& path) { WriteBytes(path, ""); }
+void ReadOnlyHere(const std::string& path) { chmod(path.c_str(), 0444); }
+void MoreLinesHere(const std::string& path) { WriteBytes(path, NumberedLines(kNewLines + 1, "\r\n", "\r\n")); }
+void MoreOldMacLinesHere(const std::string& path) { WriteBytes(path, NumberedLines(kNewLines + 1, "\r", "")); }
+void AsManyLinesHere(const std::string& path) { WriteBytes(path, NumberedLines(kNewLines, "\n", "\n")); }
+
+// One file's download goes wrong, by the server's answer (its .how, or connection.how for the
+// connection that the Multi Multi download opens first) or by what stands here; the others are
+// still fetched and replaced, in order and with the double slash of their paths kept. A wrong
+// download leaves its history file as it was and no temporary file, and the failure shows once.
 TEST_F(Download, EachFileIsReplacedOnlyByItsCompleteDownload) {
-    struct Case { const char* what; int file; const char* how; bool replaced[3]; bool success; };
-    const Case cases[] = {
-        {"all three served", -1, "", {true, true, true}, true},
-        {"Lotto missing on the server", 1, "missing", {true, false, true}, false},
-        {"Multi Multi answers 500", 0, "500", {false, true, true}, false},
-        {"Mini Lotto answers 401", 2, "401", {true, true, false}, false},
-        {"Mini Lotto's body shorter than its length", 2, "short", {true, true, false}, false},
-        {"Lotto's chunked body cut short", 1, "cut", {true, false, true}, false},
-        {"Multi Multi stalls", 0, "stall", {false, true, true}, false},
-        {"Mini Lotto served empty", 2, "empty", {true, true, true}, true},
+    struct Case {
+        const char* what;
+        int file;
+        const char* how;  // "connection ..." goes to connection.how
+        void (*here)(const std::string& path);
+        bool replaced[3];
+        bool success;
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        Restore();
-        const std::string how = c.how;
-        if (c.file >= 0) {
-            const HistoryFile& file = kHistoryFiles[c.file];
-            if (how == "missing") std::filesystem::remove(*served / file.served);
-            if (how == "empty") WriteBytes(*served / file.served, "");
-            WriteBytes(*served / (std::string(file.served) + ".how"), how);
+    const Case cases[] = {
+        {"all three served", -1, "", OldHere, {true, true, true}, true},
+        {"Lotto missing on the server", 1, "missing", OldHere, {true, false, true}, false},
+        {"Multi Multi answers 500", 0, "500", OldHere, {false, true, true}, false},
+        {"Mini Lotto answers 401", 2, "401", OldHere, {true, true, false}, false},
+        {"Mini Lotto's body shorter than its length", 2, "short", OldHere, {true, true, false}, false},
+        {"Mini Lotto's body shorter than its length, its history missing here", 2, "short", MissingHere,
+         {true, true, false}, false},
+        {"Lotto's chunked body cut short", 1, "cut", OldHere, {true, false, true}, false},
+        {"Multi Multi stalls", 0, "stall", OldHere, {false, true, true}, false},
+        {"Multi Multi stalls, its history empty here", 0, "stall", EmptyHere, {false, true, true}, false},
+        {"Mini Lotto served empty", 2, "empty", OldHere, {true, true, false}, false},
+        {"Multi Multi's connection never answered", 0, "connection silent", OldHere, {false, true, true}, false},
+        {"Multi Multi's server shows a certificate for another name", 0, "connection certificate wrong-name",
+         OldHere, {false, true, true}, false},
+        {"Multi Multi's server shows a self-signed certificate", 0, "connection certificate self-signed", OldHere,
+         {false, true, true}, false},
+        {"Lotto's history file read-only", 1, "", ReadOnlyHere, {true, false, true}, false},
+        {"Lotto's history here has more lines than the served one", 1, "", MoreLinesHere, {true, false, true},
+         false},
+        {"Lotto's history here has more lines, ended by lone CRs", 1, "", MoreOldMacLinesHere,
+         {true, false, true}, false},
+        {"Multi Multi's history here has as many lines, the served last one unended", 0, "", AsManyLinesHere,
+         {true, true, true}, true},
+        {"Mini Lotto's history missing here", 2, "", MissingHere, {true, true, true}, true},
+        {"Mini Lotto's history empty here", 2, "", EmptyHere, {true, true, true}, true},
+    };
+    for (const Layer& layer : kLayers) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.what) + ", " + layer.what);
+            Restore();
+            const std::string how = c.how;
+            std::string requests = kRequests;
+            if (how.rfind("connection ", 0) == 0) {
+                WriteBytes(*served / "connection.how", how.substr(std::string("connection ").size()));
+                requests = "//Lotto.txt\n//MiniLotto.txt\n";
+            } else if (how == "missing") {
+                std::filesystem::remove(*served / kHistoryFiles[c.file].served);
+            } else if (!how.empty()) {
+                WriteBytes(*served / (std::string(kHistoryFiles[c.file].served) + ".how"), how);
+            }
+            if (c.file >= 0) c.here(kHistoryFiles[c.file].onDisk);
+            const std::vector<std::string> before = DescribeHistory();
+            Refresh(server.port, *pki / "ca.pem", layer.laxAsWine);
+            ExpectOneBox(c.success);
+            EXPECT_EQ(Requests(), requests);
+            ExpectHistory(c.replaced, before);
         }
-        Refresh(server.port, *pki / "ca.pem");
-        ExpectOneBox(c.success);
-        EXPECT_EQ(Requests(), kRequests);
-        ExpectHistory(c.replaced);
+    }
+}
+
+// Every file call of the download is made to fail in turn (the temporary name, the reading of
+// what arrived and of the history file, the replace), then none: each history file is either
+// as it was or the served one, no temporary file is left, and the box says which.
+TEST_F(Download, AFailingFileCallLeavesEachHistoryOldOrNew) {
+    bool faultHit = true;
+    for (int failing = 1; faultHit; ++failing) {
+        SCOPED_TRACE("file call " + std::to_string(failing) + " failing");
+        Restore();
+        RunProgram({Choose(1001), UseServer(server.port, *pki / "ca.pem"),
+                    [&] { win32_test::failFileCall(failing); }, Click(81),
+                    [&] { faultHit = win32_test::fileFaultHit(); }});
+        bool all = true;
+        for (const HistoryFile& file : kHistoryFiles) {
+            SCOPED_TRACE(file.served);
+            std::string bytes = FileBytes(file.onDisk);
+            bool replaced = bytes == NewHistory(file);
+            EXPECT_TRUE(replaced || bytes == OldHistory(file)) << bytes;
+            all = all && replaced;
+        }
+        EXPECT_EQ(all, !faultHit);
+        ExpectOneBox(all);
+        std::set<std::string> names;
+        for (const HistoryFile& file : kHistoryFiles) names.insert(file.onDisk);
+        EXPECT_EQ(Entries(work.path()), names) << "no temporary file is left";
     }
 }
 
@@ -259,11 +288,11 @@ TEST_F(Download, AHistoryFileThatCannotBeReplacedFailsAlone) {
 
 // "Wczytaj" reads the downloaded file, also for the game that was loaded before the download.
 TEST_F(Download, WczytajAfterTheDownloadShowsTheNewDraws) {
-    RunProgram({Choose(1001), Click(14), Type(54, "5"), Click(13),
+    RunProgram({Choose(1001), Click(14), Type(54, "1"), Click(13),
                 [] { EXPECT_EQ(TextOf(hPole1), "70,71,72 Multi.txt"); },
                 Click(12), Click(15), UseServer(server.port, *pki / "ca.pem"), Click(81),
                 [] { EXPECT_EQ(TextOf(hPole1), "") << "the fields wait for the next load"; },
-                Click(14), Type(54, "5"), Click(13),
+                Click(14), Type(54, "3"), Click(13),
                 [] {
                     EXPECT_EQ(TextOf(hPole1), "1,2,3 Multi.txt\r\n4,5,6");
                     EXPECT_EQ(TextOf(hPole3), "1. 01.01.2025\r\n2. 02.01.2025");

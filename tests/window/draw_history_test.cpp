@@ -50,7 +50,13 @@ const LoadCase kLoadCases[] = {
      "2. b\r\n3. c"},
     {"CR LF, LF and runs of CRs lose every line-break character",
      "1. a 1\r\n2. b 2\n3. c 3\r\r\n4. d 4\r", "9", "1\r\n2\r\n3\r\n4", "1. a\r\n2. b\r\n3. c\r\n4. d"},
-    {"a lone CR inside a line stays", "1. a 1\r2\n", "1", "1\r2", "1. a"},
+    {"a lone CR ends a line", "1. a 1\r2. b 2\n", "2", "1\r\n2", "1. a\r\n2. b"},
+    {"CR line ends only", "1. a 1\r2. b 2\r3. c 3\r", "2", "2\r\n3", "2. b\r\n3. c"},
+    {"two lone CRs end an empty line, which counts", "1. a 1\r\r2. b 2", "2", "2", "2. b"},
+    {"Ctrl-Z ends the text", "1. a 1\n2. b 2\n\x1a", "5", "1\r\n2", "1. a\r\n2. b"},
+    {"Ctrl-Z inside a line ends it and the text", "1. a 1\r\n2. b 2\x1a\r\n3. c 3\n", "5", "1\r\n2",
+     "1. a\r\n2. b"},
+    {"Ctrl-Z after a lone CR", "1. a 1\r\x1a" "2. b 2", "5", "1", "1. a"},
     {"a line is taken up to its first NUL", std::string(kLineWithNul, sizeof kLineWithNul - 1), "2",
      "1,2\r\n3", "1. a\r\n2. b"},
     {"blanks before the count", kThreeDraws, "  \t2", "4,5,6\r\n7,8,9",
@@ -75,20 +81,48 @@ TEST(LoadDrawHistory, ShowsTheLastLinesSplitAtTheSecondSpace) {
     }
 }
 
-// Lines of 1,023 bytes and more are single draws, not pieces of 1,023 bytes.
-TEST(LoadDrawHistory, ReadsLongLinesWhole) {
-    for (std::size_t length : {1022u, 1023u, 1024u, 2046u, 70000u}) {
-        SCOPED_TRACE(length);
+// A line of up to 1,023 bytes is read whole; a longer one is no draw and is left out, but it
+// still counts as a line.
+TEST(LoadDrawHistory, LeavesOutLinesLongerThan1023Bytes) {
+    struct LongLine {
+        std::size_t length;
+        bool shown;
+    };
+    for (LongLine c : {LongLine{1022, true}, {1023, true}, {1024, false}, {2046, false}, {70000, false}}) {
+        SCOPED_TRACE(c.length);
         std::string numbers;
-        while (numbers.size() < length) numbers += "17,";
-        numbers.resize(length);
+        while (numbers.size() < c.length - 5) numbers += "17,";
+        numbers.resize(c.length - 5);
+        const std::string line = "1. a " + numbers;
         WorkFolder folder;
-        folder.write(kMultiMultiFile, "1. a " + numbers + "\r\n2. b 5\r\n");
+        folder.write(kMultiMultiFile, line + "\r\n2. b 5\r\n");
         LoadMultiMulti("2");
-        EXPECT_EQ(TextOf(hPole1), numbers + "\r\n5");
-        EXPECT_EQ(TextOf(hPole3), "1. a\r\n2. b");
+        EXPECT_EQ(TextOf(hPole1), c.shown ? numbers + "\r\n5" : "5");
+        EXPECT_EQ(TextOf(hPole3), c.shown ? "1. a\r\n2. b" : "2. b");
         EXPECT_EQ(totalLines, 2);
     }
+}
+
+// What stands before a NUL is the line, so only that part counts toward the bound.
+TEST(LoadDrawHistory, ALongLineCutByANulIsShown) {
+    WorkFolder folder;
+    folder.write(kMultiMultiFile, std::string("1. a 1,2\0", 9) + std::string(5000, '7') + "\n");
+    LoadMultiMulti("1");
+    EXPECT_EQ(TextOf(hPole1), "1,2");
+    EXPECT_EQ(TextOf(hPole3), "1. a");
+}
+
+// An editor or a download tool may hold the file open for writing while the user loads it.
+TEST(LoadDrawHistory, LoadsAFileHeldOpenForWriting) {
+    WorkFolder folder;
+    folder.write(kMultiMultiFile, kThreeDraws);
+    HANDLE writer = CreateFileA(kMultiMultiHistoryFile, GENERIC_WRITE, FILE_SHARE_READ, NULL, OPEN_EXISTING,
+                                FILE_ATTRIBUTE_NORMAL, NULL);
+    ASSERT_NE(writer, INVALID_HANDLE_VALUE);
+    LoadMultiMulti("1");
+    CloseHandle(writer);
+    EXPECT_EQ(TextOf(hPole1), "7,8,9");
+    EXPECT_TRUE(win32_test::messageBoxes().empty());
 }
 
 TEST(LoadDrawHistory, KeepsEveryLineOfTheFileInAllLines) {

@@ -247,6 +247,20 @@ TEST(ResultsFile, SavingFailsAtEachStepWithoutHarmingTheTarget) {
     }
 }
 
+// Wine's replace takes a read-only target; the program asks for the attribute itself, so the
+// save fails and the file stays, also on a layer that lets the replace through.
+TEST(ResultsFile, SavingOverAReadOnlyFileFailsWhereTheReplaceWouldTakeIt) {
+    TempFolder folder;
+    const std::string path = folder / "wyniki.txt";
+    ReadOnlyFile(path);
+    const std::string before = Describe(path);
+    RunProgram(On(MultiMultiScreen, {SetResults(ResultsText()), AnswerDialogs(path),
+                                     [] { win32_test::laxAsWine(true); }, Click(43)}));
+    ExpectOneFailure("Save file failed.");
+    EXPECT_EQ(Describe(path), before);
+    EXPECT_EQ(Entries(folder.path), (std::set<std::string>{"wyniki.txt"}));
+}
+
 // Every file call of an open is made to fail in turn: the field either keeps its text with
 // the failure reported once, or holds the file's text.
 TEST(ResultsFile, OpeningFailsAtEachStepKeepingTheField) {

@@ -6,11 +6,13 @@
 #include <fcntl.h>
 #include <io.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
 
+#include "download_faults.h"
 #include "report.h"
 #include "scenario.h"
 
@@ -137,6 +139,41 @@ std::vector<std::string> SendAndAnswer(HWND main, Message message, const char* f
     return events;
 }
 
+// The server's folder through Wine's drive Z:, which is the Unix root.
+scenario::ServerFiles ServerFiles() {
+    char folder[MAX_PATH] = "";
+    GetEnvironmentVariableA("SERVED_FOLDER", folder, MAX_PATH);
+    std::string path = std::string("Z:") + folder + "/";
+    for (char& c : path) c = c == '/' ? '\\' : c;
+    return {path};
+}
+
+std::string FilesOfWorkingFolder() {
+    std::vector<std::pair<std::string, std::string>> files;
+    WIN32_FIND_DATAA found;
+    HANDLE search = FindFirstFileA("*", &found);
+    for (bool more = search != INVALID_HANDLE_VALUE; more; more = FindNextFileA(search, &found)) {
+        if (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) continue;
+        std::string bytes;
+        if (!scenario::ReadAll(found.cFileName, bytes)) Fail(std::string("cannot read ") + found.cFileName);
+        files.emplace_back(found.cFileName, bytes);
+    }
+    if (search != INVALID_HANDLE_VALUE) FindClose(search);
+    std::sort(files.begin(), files.end());
+    return scenario::FilesEvent(files);
+}
+
+std::vector<std::string> Play(HWND main, const scenario::Step& step);
+
+std::vector<std::string> Download(HWND main, const scenario::Step& step) {
+    scenario::ServerFiles server = ServerFiles();
+    if (!scenario::PrepareDownload(server, step.text)) Fail("the download's fault could not be set up");
+    std::vector<std::string> events = Play(main, {scenario::Action::Click, 81, ""});
+    if (!scenario::FinishDownload(server)) Fail("the server could not be put back");
+    events.push_back(FilesOfWorkingFolder());
+    return events;
+}
+
 std::vector<std::string> Play(HWND main, const scenario::Step& step) {
     switch (step.action) {
         case scenario::Action::Menu:
@@ -154,6 +191,11 @@ std::vector<std::string> Play(HWND main, const scenario::Step& step) {
             return SendAndAnswer(main, {GetDlgItem(main, 54), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(step.text)});
         case scenario::Action::RemoveFile:
             DeleteFileA(step.text);
+            return {};
+        case scenario::Action::Download:
+            return Download(main, step);
+        case scenario::Action::MakeReadOnly:
+            SetFileAttributesA(step.text, FILE_ATTRIBUTE_READONLY);
             return {};
     }
     return {};

@@ -1,15 +1,22 @@
 // Plays the scenario on the window code running on our headless layer and prints what it
 // shows after each step, in the same lines as the driver of the Windows program under Wine.
 // Run in a working folder that holds the three draw-history files.
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <windows.h>
 #include <win32_test.h>
 
+#include <sys/stat.h>
+
 #include "codepage.h"
+#include "download_faults.h"
 #include "play_steps.h"
 #include "report.h"
 #include "scenario.h"
@@ -30,7 +37,27 @@ std::vector<scenario::ControlState> ReadControls() {
     return controls;
 }
 
-void Play(const scenario::Step& step) {
+scenario::ServerFiles ServerFiles() {
+    const char* folder = std::getenv("SERVED_FOLDER");
+    return {std::string(folder ? folder : ".") + "/"};
+}
+
+std::string FilesOfWorkingFolder() {
+    std::vector<std::pair<std::string, std::string>> files;
+    for (const auto& entry : std::filesystem::directory_iterator(".")) {
+        if (entry.is_directory()) continue;
+        std::string bytes;
+        scenario::ReadAll(entry.path().string(), bytes);
+        files.emplace_back(w32::cp1250FromUtf8(entry.path().filename().string()), bytes);
+    }
+    std::sort(files.begin(), files.end());
+    return scenario::FilesEvent(files);
+}
+
+// What a step leaves to do once the command it started has run: the download's.
+std::function<void()> afterCommand;
+
+void Play(const scenario::Step& step, std::vector<std::string>& events) {
     switch (step.action) {
         case scenario::Action::Menu:
             win32_test::chooseMenu(step.id);
@@ -44,6 +71,19 @@ void Play(const scenario::Step& step) {
         case scenario::Action::RemoveFile:
             // As the layer's file calls do: the name in code page 1250, the file system in UTF-8.
             std::remove(w32::utf8FromCp1250(step.text).c_str());
+            break;
+        case scenario::Action::Download: {
+            scenario::ServerFiles server = ServerFiles();
+            if (!scenario::PrepareDownload(server, step.text)) Print("the download's fault could not be set up\n");
+            if (!win32_test::click(81)) Print("refused\n");
+            afterCommand = [server, &events] {
+                if (!scenario::FinishDownload(server)) Print("the server could not be put back\n");
+                events.push_back(FilesOfWorkingFolder());
+            };
+            break;
+        }
+        case scenario::Action::MakeReadOnly:
+            chmod(w32::utf8FromCp1250(step.text).c_str(), 0444);
             break;
     }
 }
@@ -64,6 +104,7 @@ int main() {
     });
     // Before each step, and after the last, the state that the step before left is printed.
     auto printState = [&] {
+        if (afterCommand) std::exchange(afterCommand, nullptr)();
         Print(scenario::Describe(ReadControls(), events));
         events.clear();
     };
@@ -74,7 +115,7 @@ int main() {
             printState();
             Print(scenario::Title(i, step));
             fileName = step.text;
-            Play(step);
+            Play(step, events);
         });
     }
     steps.push_back(printState);

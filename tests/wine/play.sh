@@ -33,18 +33,37 @@ openssl req -newkey rsa:2048 -nodes -subj "/CN=localhost" \
 printf 'subjectAltName=DNS:localhost\nextendedKeyUsage=serverAuth\n' >"$pki/server.ext"
 openssl x509 -req -days 1 -in "$pki/server.csr" -CA "$pki/ca.pem" -CAkey "$pki/ca.key" \
   -CAcreateserial -extfile "$pki/server.ext" -out "$pki/server.pem" 2>/dev/null
+# Two the server may show instead: one of the authority for another name, one for localhost
+# that vouches for itself.
+openssl req -newkey rsa:2048 -nodes -subj "/CN=wrong-host.invalid" \
+  -keyout "$pki/wrong-name.key" -out "$pki/wrong-name.csr" 2>/dev/null
+printf 'subjectAltName=DNS:wrong-host.invalid\nextendedKeyUsage=serverAuth\n' >"$pki/wrong-name.ext"
+openssl x509 -req -days 1 -in "$pki/wrong-name.csr" -CA "$pki/ca.pem" -CAkey "$pki/ca.key" \
+  -CAcreateserial -extfile "$pki/wrong-name.ext" -out "$pki/wrong-name.pem" 2>/dev/null
+openssl req -x509 -newkey rsa:2048 -nodes -days 1 -subj "/CN=localhost" \
+  -addext "subjectAltName=DNS:localhost" -keyout "$pki/self-signed.key" -out "$pki/self-signed.pem" 2>/dev/null
 cp -a /etc/ssl/certs "$work/certs"
 cp "$pki/ca.pem" "$work/certs/wine-check-test-authority.pem"
 cat "$pki/ca.pem" >>"$work/certs/ca-certificates.crt"
 openssl rehash "$work/certs" 2>/dev/null
 mount --bind "$work/certs" /etc/ssl/certs
 
-# The server holds older Multi Multi and Lotto histories than the working folders, so that a
-# download shows, and no Mini Lotto file.
+# The server holds the whole real histories, the working folders lack their last 50 draws, so
+# that a download shows; Mini Lotto answers 404 until the download cases of the scenario.
+# Both players add draws to the served files and set its faults (download_faults.h), each
+# from the same start.
 served="$work/served"
-mkdir -p "$served"
-head -n 200 "$repo/data/history/multi-multi.txt" >"$served/Multi.txt"
-head -n 200 "$repo/data/history/lotto.txt" >"$served/Lotto.txt"
+export SERVED_FOLDER="$served"
+mkdir -p "$work/served-start"
+cp "$repo/data/history/multi-multi.txt" "$work/served-start/Multi.txt"
+cp "$repo/data/history/lotto.txt" "$work/served-start/Lotto.txt"
+cp "$repo/data/history/mini-lotto.txt" "$work/served-start/MiniLotto.txt"
+echo 404 >"$work/served-start/MiniLotto.txt.how"
+serve_from_start() {
+  rm -rf "$served"
+  cp -a "$work/served-start" "$served"
+}
+serve_from_start
 # It serves until its standard input ends: this script holds the pipe open until it exits.
 mkfifo "$work/server.in"
 python3 "$repo/tests/window/https_server.py" "$pki/server.pem" "$pki/server.key" "$served" 443 \
@@ -61,9 +80,10 @@ done
 # whatever the checkout's modes (Windows refuses to delete or replace a read-only file).
 fill_folder() {
   mkdir -p "$1"
-  install -m 644 "$repo/data/history/multi-multi.txt" "$1/Multi Multi wyniki losowań.txt"
-  install -m 644 "$repo/data/history/lotto.txt" "$1/Lotto wyniki losowań.txt"
-  install -m 644 "$repo/data/history/mini-lotto.txt" "$1/Mini Lotto wyniki losowań.txt"
+  head -n -50 "$repo/data/history/multi-multi.txt" >"$1/Multi Multi wyniki losowań.txt"
+  head -n -50 "$repo/data/history/lotto.txt" >"$1/Lotto wyniki losowań.txt"
+  head -n -50 "$repo/data/history/mini-lotto.txt" >"$1/Mini Lotto wyniki losowań.txt"
+  chmod 644 "$1"/*
 }
 fill_folder "$work/layer"
 fill_folder "$work/wine"
@@ -72,6 +92,7 @@ fill_folder "$work/wine"
 # Each build's requests to the server, as it sent them.
 touch "$served/requests.log"
 mv "$served/requests.log" "$work/layer.requests"
+serve_from_start
 
 # Wine takes code page 1250 from a Polish locale; the locale must exist, or Wine's file names
 # lose their non-ASCII letters and the history files cannot be opened. A private copy serves.

@@ -13,12 +13,15 @@ enum class Action {
                  // a file dialog that it opens is answered with the step's text
     SetCount,    // WM_SETTEXT on the count field
     RemoveFile,  // the user deletes a file of the working folder (a code page 1250 name)
+    Download,    // one more draw on the server, the fault of the text (download_faults.h), then
+                 // "Aktualizuj bazę losowań" on the game choice; the working folder's files are shown
+    MakeReadOnly,  // the user sets the read-only attribute of a file of the working folder
 };
 
 struct Step {
     Action action;
     int id;               // menu item or button
-    const char* text;     // the count, the file name, or a file dialog's answer
+    const char* text;     // the count, the file name, a file dialog's answer, or a download's fault
     bool picture = false; // the screen after this step is the one kept for review
 };
 
@@ -68,10 +71,28 @@ inline const Step kSteps[] = {
     {Action::Click, 38, ""},
     {Action::Click, 36, ""},            // the Lotto file that the download brought
     {Action::Click, 39, ""},
+    // Each download with one fault keeps that file as it was and replaces the other two.
+    {Action::Download, 0, "Multi.txt 500"},
+    {Action::Download, 0, "Lotto.txt short"},   // a body shorter than its Content-Length
+    {Action::Download, 0, "MiniLotto.txt cut"}, // a chunked body without its last chunk
+    {Action::Download, 0, "Multi.txt empty"},
+    {Action::Download, 0, "Lotto.txt fewer"},   // whole, but fewer draws than the file here
+    {Action::Download, 0, "MiniLotto.txt stall 20"},  // the server gives up after 20 s
+    {Action::Download, 0, "connection silent 20"},    // Multi Multi's: not even the TLS handshake
+    {Action::Download, 0, "connection certificate wrong-name"},
+    {Action::Download, 0, "connection certificate self-signed"},
+    {Action::Download, 0, "server down"},       // its port closed: all three fail
+    {Action::Download, 0, "Lotto.txt gzip"},    // compressed for a client that asks: all three arrive
+    {Action::MakeReadOnly, 0, "Mini Lotto wyniki losowań.txt"},
+    {Action::Download, 0, ""},                  // only the read-only file is kept
+    {Action::Click, 38, ""},
+    {Action::SetCount, 0, "3"},
+    {Action::Click, 36, ""},                    // the Lotto file of the last download
+    {Action::Click, 39, ""},
 };
 
 inline std::string Title(std::size_t index, const Step& step) {
-    static const char* const kNames[] = {"menu", "click", "count", "remove"};
+    static const char* const kNames[] = {"menu", "click", "count", "remove", "download", "read-only"};
     std::string title = "== " + std::to_string(index + 1) + " " +
                         kNames[static_cast<int>(step.action)];
     if (step.id != 0) title += " " + std::to_string(step.id);
