@@ -1,10 +1,12 @@
 // Each exhaustive search over the window of draws that the help text recommends for its kind,
 // with the literal ordered-set search beside it where that can finish within a minute.
 
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "bench_support.h"
 #include "exhaustive_searches.h"
@@ -96,5 +98,82 @@ void run() {
 }
 
 const BenchSection section("exhaustive searches", &run);
+
+// The heavy searches, whose time depends most on the window: a short window gives so many sets
+// that the search soon reaches its cap, a long one so few prefixes that the walk soon ends; the
+// worst lies between.
+const char* const kHeavy[] = {
+    "findAllNeverAppearedOcts5from8InFlight",      "findAllNeverAppearedSevens5from7",
+    "findAllNeverAppearedSextuple5from6InFlight",  "findAllNeverAppearedSextuple4from6InFlight",
+    "findAllNeverAppearedQuint4from5InFlight",     "findAllNeverAppearedQuintuple3from5AnyOrder",
+};
+
+struct Timed {
+    std::size_t window = 0;
+    std::size_t sets = 0;
+    bool cut = false;
+    double seconds = 0;
+};
+
+// The engine alone: the appeared set and the walk, counting the sets up to the row cap of a
+// find-all search without keeping them; the best of `runs`, so that others' load counts less.
+Timed timeEngine(const ExhaustiveKind& kind, const DrawLineList& draws, std::size_t window, int runs) {
+    const DrawLineList lines = lastDraws(draws, window);
+    Timed t{lines.size(), 0, false, 1e300};
+    for (int i = 0; i < runs; ++i) {
+        std::size_t sets = 0;
+        const Measurement m = measure([&] {
+            forEachNeverAppeared(collectAppeared(kind, lines), kind.setSize,
+                                 [&](const Number*) { return ++sets <= kFindAllRowCap; });
+        });
+        t = {lines.size(), std::min(sets, kFindAllRowCap), sets > kFindAllRowCap, std::min(t.seconds, m.seconds)};
+    }
+    return t;
+}
+
+// Windows a quarter apart from 10 draws to all of them, then ten steps between the two
+// neighbours of the slowest.
+Timed worstWindow(const ExhaustiveKind& kind, const DrawLineList& draws) {
+    std::vector<std::size_t> coarse;
+    for (double n = 10; n < static_cast<double>(draws.size()); n *= 1.25) coarse.push_back(static_cast<std::size_t>(n));
+    coarse.push_back(draws.size());
+    std::size_t slowest = 0;
+    std::vector<Timed> times;
+    for (std::size_t i = 0; i < coarse.size(); ++i) {
+        times.push_back(timeEngine(kind, draws, coarse[i], 1));
+        if (times[i].seconds > times[slowest].seconds) slowest = i;
+    }
+    const std::size_t from = coarse[slowest == 0 ? 0 : slowest - 1];
+    const std::size_t to = coarse[std::min(slowest + 1, coarse.size() - 1)];
+    const std::size_t step = std::max<std::size_t>(1, (to - from) / 10);
+    Timed worst = timeEngine(kind, draws, coarse[slowest], 2);
+    for (std::size_t n = from; n <= to; n += step) {
+        const Timed t = timeEngine(kind, draws, n, 2);
+        if (t.seconds > worst.seconds) worst = t;
+    }
+    return worst;
+}
+
+void runWorstWindows() {
+    std::printf("%-45s %6s %9s %7s %10s %9s %11s\n", "search", "help", "time [s]", "worst", "sets", "time [s]",
+                "rows [s]");
+    for (const char* name : kHeavy) {
+        const Row& row = *std::find_if(std::begin(kRows), std::end(kRows),
+                                       [&](const Row& r) { return std::string(r.name) == name; });
+        const DrawLineList& draws = history(row.file);
+        const Timed help = timeEngine(row.kind, draws, row.window, 3);
+        const Timed worst = worstWindow(row.kind, draws);
+        const DrawLineList lines = lastDraws(draws, worst.window);
+        const Measurement withRows = measure([&] { findAllNeverAppeared(row.kind, lines); });
+        std::printf("%-45s %6zu %9.4f %7zu %9zu%s %9.4f %11.4f\n", name, help.window, help.seconds, worst.window,
+                    worst.sets, worst.cut ? "+" : " ", worst.seconds, withRows.seconds);
+        std::fflush(stdout);
+    }
+    std::printf("help: the window the help text recommends; worst: the slowest window of a sweep over 10 draws to "
+                "all. time: the appeared set and the walk, counting the sets ('+': up to the row cap), the best of "
+                "two or three runs; rows: the find-all search at the worst window, keeping its rows.\n");
+}
+
+const BenchSection worstWindows("exhaustive searches, worst windows", &runWorstWindows);
 
 }  // namespace

@@ -1,20 +1,72 @@
 #include "appeared_set.h"
 
+#include <array>
 #include <cassert>
 
 AppearedSet::AppearedSet(int range, int keySize)
-    : ranks_(range, keySize), bits_(static_cast<std::size_t>(ranks_.count() / 8 + 1 + sizeof(NumberMask)), 0) {
+    : ranks_(range, keySize), words_(static_cast<std::size_t>(ranks_.count() / 64 + 4), 0) {
     // A row of completions is read as one 128-bit word shifted by up to 7 bits.
-    assert(range >= 1 && range <= 120 && keySize >= 1 && keySize <= range);
+    assert(range >= 1 && range <= kMaxRange && keySize >= 1 && keySize <= range && keySize <= kMaxKeySize);
 }
 
-void AppearedSet::orRow(std::int64_t rowStart, NumberMask rowBits) {
-    NumberMask v;
-    std::uint8_t* at = bits_.data() + (rowStart >> 3);
-    std::memcpy(&v, at, sizeof v);
-    v |= rowBits << (rowStart & 7);
-    std::memcpy(at, &v, sizeof v);
+namespace {
+
+// A run of up to 64 bits is ORed into the two aligned words it touches. As one 128-bit value
+// they are read and written a word at a time, so that the next run, which mostly starts in the
+// second word, reads it straight from the write; overlapping 16-byte writes would stall it.
+void orRun(std::uint64_t* words, std::int64_t start, std::uint64_t bits) {
+    std::uint64_t* at = words + (start >> 6);
+    NumberMask pair;
+    std::memcpy(&pair, at, sizeof pair);
+    pair |= NumberMask{bits} << (start & 63);
+    std::memcpy(at, &pair, sizeof pair);
 }
+
+// One line's numbers, ascending, with what each row that ends in the i-th of them needs.
+struct LineRows {
+    const std::vector<Number>& numbers;
+    std::array<std::int64_t, kMaxRange> rowOffset;  // the row of T + x starts at T's partial rank less this
+    std::array<NumberMask, kMaxRange> above;        // the line's numbers above x, bit j for x + 1 + j
+};
+
+// Walks the prefixes of M - 1 of the line's numbers from position `from` on, Chosen of them
+// taken, carrying the partial rank, and marks at once all the line's numbers above each
+// prefix as its completions.
+template <int M, int Chosen>
+void insertRows(std::uint64_t* words, const LexRanks& r, const LineRows& line, int from, std::int64_t partial) {
+    const int count = static_cast<int>(line.numbers.size());
+    if constexpr (Chosen == M - 2) {
+        for (int i = from; i < count - 1; ++i) {
+            const std::int64_t start = partial - line.rowOffset[static_cast<std::size_t>(i)];
+            const NumberMask bits = line.above[static_cast<std::size_t>(i)];
+            orRun(words, start, static_cast<std::uint64_t>(bits));
+            if (const auto high = static_cast<std::uint64_t>(bits >> 64)) orRun(words, start + 64, high);
+        }
+    } else {
+        for (int i = from; i <= count - (M - Chosen); ++i) {
+            const Number x = line.numbers[static_cast<std::size_t>(i)];
+            insertRows<M, Chosen + 1>(words, r, line, i + 1,
+                                      partial - r.tail(M - Chosen - 1, x) + r.tail(M - Chosen - 2, x + 1));
+        }
+    }
+}
+
+template <int M>
+void insertAllRows(std::uint64_t* words, const LexRanks& r, const std::vector<Number>& numbers, NumberMask line) {
+    if constexpr (M == 1) {
+        orRun(words, 0, static_cast<std::uint64_t>(line));  // the one row, of the empty prefix
+        orRun(words, 64, static_cast<std::uint64_t>(line >> 64));
+    } else {
+        LineRows rows{numbers, {}, {}};
+        for (std::size_t i = 0; i < numbers.size(); ++i) {
+            rows.rowOffset[i] = r.tail(1, numbers[i]);
+            rows.above[i] = line >> numbers[i];
+        }
+        insertRows<M, 0>(words, r, rows, 0, r.tail(M - 1, 1));
+    }
+}
+
+}  // namespace
 
 void AppearedSet::insertCombinationsOf(std::vector<Number> numbers) {
     const int range = this->range();
@@ -37,20 +89,10 @@ void AppearedSet::insertCombinationsOf(std::vector<Number> numbers) {
         wideLines_.push_back(line);
     }
 
-    // Walk every prefix of keySize - 1 numbers, carrying the partial rank, and mark all of the
-    // line's numbers above the prefix as its completions at once.
-    const LexRanks& r = ranks_;
-    auto walk = [&](auto& self, int from, int chosen, int last, std::int64_t partial) -> void {
-        if (chosen == keySize - 1) {
-            if (last < range) orRow(partial - r.tail(0, last + 1), line >> last);
-            return;
-        }
-        for (int i = from; i <= count - (keySize - chosen); ++i) {
-            const Number x = numbers[static_cast<std::size_t>(i)];
-            self(self, i + 1, chosen + 1, x, partial - r.tail(keySize - chosen - 1, x) + r.tail(keySize - chosen - 2, x + 1));
-        }
-    };
-    walk(walk, 0, 0, 0, r.tail(keySize - 1, 1));
+    using Insert = void (*)(std::uint64_t*, const LexRanks&, const std::vector<Number>&, NumberMask);
+    static constexpr Insert kInsert[kMaxKeySize] = {insertAllRows<1>, insertAllRows<2>, insertAllRows<3>,
+                                                    insertAllRows<4>, insertAllRows<5>};
+    kInsert[keySize - 1](words_.data(), ranks_, numbers, line);
     // Once every combination is in, no line adds one. Looking costs about what a wide line
     // costs to insert, so it is done after those only.
     if (wideLine) full_ = holdsEveryCombination();
@@ -58,13 +100,9 @@ void AppearedSet::insertCombinationsOf(std::vector<Number> numbers) {
 
 bool AppearedSet::holdsEveryCombination() const {
     const std::uint64_t count = ranks_.count();
-    const std::uint8_t* bytes = bits_.data();
     std::uint64_t at = 0;
-    for (; at + 64 <= count; at += 64) {
-        std::uint64_t word;
-        std::memcpy(&word, bytes + at / 8, sizeof word);
-        if (~word != 0) return false;
-    }
+    for (; at + 64 <= count; at += 64)
+        if (~words_[at / 64] != 0) return false;
     for (; at < count; ++at)
         if (!testBit(at)) return false;
     return true;

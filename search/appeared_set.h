@@ -14,6 +14,9 @@
 
 using NumberMask = unsigned __int128;  // number n of 1..range is bit n - 1
 
+constexpr int kMaxRange = 120;   // a row is read as 16 bytes from a byte: 121 bits
+constexpr int kMaxKeySize = 5;   // the largest m any search uses
+
 class AppearedSet {
 public:
     AppearedSet(int range, int keySize);
@@ -37,12 +40,14 @@ public:
     }
 
     // The combinations that share their first keySize - 1 numbers, whose largest is `last`,
-    // are one run of bits starting at rowStart. Returns the mask of the numbers z > last that
-    // complete that prefix to a stored combination; bits at or above `range` are unspecified.
-    NumberMask completions(std::int64_t rowStart, int last) const {
-        NumberMask v;
-        std::memcpy(&v, bits_.data() + (rowStart >> 3), sizeof v);
-        return (v >> (rowStart & 7)) << last;
+    // are one run of bits starting at rowStart. Bit j of the word read there is set when the
+    // prefix completed by last + 1 + j is stored. A 64-bit word holds 57 such bits, a 128-bit
+    // one 121; the bits past the run belong to the runs that follow it.
+    template <class Word>
+    Word row(std::int64_t rowStart) const {
+        Word v;
+        std::memcpy(&v, bytes() + (rowStart >> 3), sizeof v);
+        return v >> (rowStart & 7);
     }
 
 private:
@@ -52,9 +57,9 @@ private:
         std::sort(n.begin(), n.end());
         return n.front() >= 1 && n.back() <= range() && std::adjacent_find(n.begin(), n.end()) == n.end();
     }
-    void setBit(std::uint64_t i) { bits_[i >> 3] = static_cast<std::uint8_t>(bits_[i >> 3] | (1u << (i & 7))); }
-    bool testBit(std::uint64_t i) const { return (bits_[i >> 3] >> (i & 7)) & 1u; }
-    void orRow(std::int64_t rowStart, NumberMask rowBits);
+    const std::uint8_t* bytes() const { return reinterpret_cast<const std::uint8_t*>(words_.data()); }
+    void setBit(std::uint64_t i) { words_[i >> 6] |= std::uint64_t{1} << (i & 63); }
+    bool testBit(std::uint64_t i) const { return (words_[i >> 6] >> (i & 63)) & 1u; }
     bool holdsEveryCombination() const;
 
     // A line of s numbers is inserted as C(s, keySize - 1) rows: a draw of 20 takes at most
@@ -62,7 +67,9 @@ private:
     static constexpr std::uint64_t kWideLineRows = 65536;
 
     LexRanks ranks_;
-    std::vector<std::uint8_t> bits_;  // padded so a 16-byte read at any row start stays inside
+    // Padded so that a 16-byte read at any row start and the words a row is written into stay
+    // inside.
+    std::vector<std::uint64_t> words_;
     std::vector<NumberMask> wideLines_;  // the wide lines inserted, each a number mask
     bool full_ = false;                  // every combination of 1..range is in
 };

@@ -31,18 +31,22 @@ constexpr ExhaustiveKind exhaustiveKind(int range, int setSize, LineReader reade
 // Every keySize-combination of every line, each line read once by the kind's reader.
 AppearedSet collectAppeared(const ExhaustiveKind& kind, const DrawLineList& lines);
 
-constexpr int kMaxSetSize = 8;  // the largest k and m any search uses
-constexpr int kMaxKeySize = 5;
+constexpr int kMaxSetSize = 8;  // the largest k any search uses
 
 // Receives each passing set, ascending, setSize numbers; returns false to stop the search.
 using SetVisitor = std::function<bool(const Number* set)>;
+
+// How the walk counts the bits of a word: with the processor's instruction where it has one,
+// or by arithmetic that any x86-64 processor runs. Both give the same sets in the same order.
+enum class BitCounting { fastest, baseline };
 
 // Calls visit for every setSize-set of 1..range that contains no stored combination, in
 // lexicographic order, each once. If visit always returns true it is called once per passing
 // set; the search stops at the first false. Returns false when it was stopped.
 // Prefixes that already hold a stored combination are never extended, which is what keeps the
 // work near the number of surviving prefixes rather than C(N, k).
-bool forEachNeverAppeared(const AppearedSet& appeared, int setSize, const SetVisitor& visit);
+bool forEachNeverAppeared(const AppearedSet& appeared, int setSize, const SetVisitor& visit,
+                          BitCounting counting = BitCounting::fastest);
 
 // A find-all result is cut at this many rows so that no input can exhaust memory; every
 // documented example (the largest is all 1,581,580 sets of four of 1..80) comes back whole.

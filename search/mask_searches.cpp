@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bitset>
 
+#include "processor.h"
 #include "random_source.h"
 
 namespace {
@@ -58,10 +59,7 @@ template <class Mask>
 __attribute__((target("popcnt"))) bool scanAllowedWithPopcnt(const Mask& candidate, const std::vector<Mask>& draws) {
     return scanAllowed(candidate, draws);
 }
-const bool kHasPopcnt = [] {
-    __builtin_cpu_init();  // needed before the first query when running from a static initialiser
-    return __builtin_cpu_supports("popcnt") != 0;
-}();
+const bool kHasPopcnt = hasBitCountInstruction();
 #endif
 
 template <class Mask>
