@@ -350,7 +350,10 @@ bool AppendToResults(const std::string& block) {
     const std::size_t old = static_cast<std::size_t>(length);
     const std::size_t joiner = old > 0 ? std::strlen(kLineBreak) : 0;
     if (old + joiner + block.size() > kResultsFieldBound) return false;
-    if (old == 0) return SetWindowTextA(hPole2, block.c_str()) != FALSE;
+    if (old == 0) {
+        SetWindowTextA(hPole2, block.c_str());
+        return true;
+    }
     std::string text(old + 1, '\0');
     const int copied = GetWindowTextA(hPole2, &text[0], length + 1);
     text.resize(copied > 0 ? static_cast<std::size_t>(copied) : 0);

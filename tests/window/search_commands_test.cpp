@@ -396,7 +396,8 @@ namespace {
 
 // Every row's format, read once into its pieces, prints a set as sprintf prints it: numbers of
 // one and two digits, 0, negatives, the ends of the int range, and a set shorter than the
-// format, whose missing numbers print 0. A few formats beyond the rows' try the reading.
+// format, whose missing numbers print 0. A few formats beyond the rows' try the reading, one of
+// them longer than a set's buffer on the stack.
 TEST(SetFormat, PrintsEverySetAsSprintfDoes) {
     const std::vector<std::vector<Number>> sets = {
         {1, 2, 3, 4, 5, 6, 7, 8, 9, 9},
@@ -407,14 +408,15 @@ TEST(SetFormat, PrintsEverySetAsSprintfDoes) {
         {},
     };
     std::vector<const char*> formats = SetFormats();
-    formats.insert(formats.end(), {"% d", "%d%d", "(% d;%d)", "  %d  ", "no numbers"});
+    const std::string longFormat = std::string(300, '-') + "% d" + std::string(300, '=') + "%d";
+    formats.insert(formats.end(), {"% d", "%d%d", "(% d;%d)", "  %d  ", "no numbers", longFormat.c_str()});
     for (const char* format : formats) {
         const SetFormat parsed = ParseSetFormat(format);
         for (const std::vector<Number>& set : sets) {
             SCOPED_TRACE(std::string("\"") + format + "\" with " + Join(std::vector<int>(set.begin(), set.end()), " "));
             Number n[10] = {};
             std::copy(set.begin(), set.end(), n);
-            char expected[300];
+            char expected[1000];
             std::snprintf(expected, sizeof expected, format, n[0], n[1], n[2], n[3], n[4], n[5], n[6], n[7], n[8], n[9]);
             std::string text = "earlier\r\n";
             AppendSet(text, parsed, set.data(), set.size());
