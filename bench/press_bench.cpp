@@ -148,12 +148,17 @@ void run() {
 const BenchSection section("button presses", &run);
 
 // The rows of the engine's own cap, formatted by sprintf as the rows' formats read and by the
-// formats read once into their pieces.
+// formats read once into their pieces, into texts reserved beforehand: the time of growing a
+// text of 46 MB is not the formatting's.
 void FormatRows() {
     const DrawLineList draws = lastDraws(loadDraws("multi-multi.txt"), 1500);
     const FindAllResult all = findAllNeverAppeared(kinds::sextuple5from6, draws);
     const char* format = "%d, %d, %d, %d, %d, %d";
     std::string bySprintf, byPieces;
+    for (std::string* text : {&bySprintf, &byPieces}) {
+        text->resize(all.rows.size() * 24, ' ');
+        text->clear();
+    }
     const Measurement sprintfTime = measure([&] {
         char line[100];
         for (const std::vector<Number>& set : all.rows) {
@@ -177,11 +182,13 @@ void FormatRows() {
                 block.seconds, megabytes(block.peakHeapBytes));
 }
 
-// A results file of that many bytes of search lines in the folder.
+// A results file of exactly that many bytes of search lines in the folder.
 void WriteResultsFile(const std::string& name, std::size_t bytes) {
     std::ofstream out(name, std::ios::binary);
     const std::string line = "1, 2, 3, 4, 5, 6\r\n";
-    for (std::size_t written = 0; written + line.size() <= bytes; written += line.size()) out << line;
+    std::size_t written = 0;
+    for (; written + line.size() <= bytes; written += line.size()) out << line;
+    out << std::string(bytes - written, '7');
 }
 
 // Opens the file through the open dialog; returns the seconds and what the box said.
@@ -221,6 +228,7 @@ void PrintPress(const char* what, int draws, double seconds, std::size_t heap) {
 // The GTK display's figures come from a process of its own under Xvfb.
 void RunOnGtk(const std::string& arguments) {
     const std::string command = std::string("bash ") + LOTTO_GTK_PRESS_SCRIPT + " '" + LOTTO_GTK_PRESS + "' " + arguments;
+    std::fflush(stdout);  // before the child's lines
     if (std::system(command.c_str()) != 0) std::printf("(the GTK display could not be measured here)\n");
     std::fflush(stdout);
 }

@@ -19,6 +19,7 @@
 namespace {
 
 constexpr DWORD kPollMs = 5;
+constexpr DWORD kAnswerAgainMs = 500;
 constexpr DWORD kStepLimitMs = 900000;
 constexpr int kResultsField = 401;
 
@@ -90,16 +91,23 @@ std::vector<std::string> Send(HWND main, Message message, const std::string& fil
         if (!dialog) continue;
         HWND name = NULL;
         EnumChildWindows(dialog, KeepNameField, reinterpret_cast<LPARAM>(&name));
+        std::string path;
         if (name) {
             char folder[MAX_PATH] = "";
             GetCurrentDirectoryA(MAX_PATH, folder);
-            std::string path = std::string(folder) + "\\" + fileName;
-            SendMessageA(name, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(path.c_str()));
+            path = std::string(folder) + "\\" + fileName;
         } else {
             boxes.push_back(TextOf(GetDlgItem(dialog, 0xFFFF)));
         }
-        PostMessageA(dialog, WM_COMMAND, IDOK, 0);
-        while (IsWindow(dialog)) Sleep(kPollMs);
+        // A dialog found while it still starts up may miss the answer: it is given again.
+        for (DWORD waited = 0; IsWindow(dialog); waited += kPollMs) {
+            if (waited % kAnswerAgainMs == 0) {
+                if (name) SendMessageA(name, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(path.c_str()));
+                PostMessageA(dialog, WM_COMMAND, IDOK, 0);
+            }
+            if (GetTickCount() - start > kStepLimitMs) Fail("a dialog did not close");
+            Sleep(kPollMs);
+        }
     }
     CloseHandle(thread);
     // The paint that shows the result is done before the program next waits for input.

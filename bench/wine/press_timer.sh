@@ -3,7 +3,8 @@
 # lotto.exe in a fresh folder holding the shipped history files (and the files named by
 # RESULTS_FILES, copied in), and plays the steps with press_timer.exe.
 # Usage: press_timer.sh LOTTO_EXE PRESS_TIMER_EXE STEP...   (steps: see press_timer.cpp)
-# A prefix of its own is made in a temporary folder, or WINE_PREFIX names one to reuse.
+# Wine runs in a fresh prefix of its own (a prefix kept from another run, whose home folder is
+# gone, left the file dialog hanging).
 set -euo pipefail
 exe="$1" timer="$2"
 shift 2
@@ -28,14 +29,14 @@ for file in ${RESULTS_FILES:-}; do cp "$file" "$folder/"; done
 
 # Code page 1250 comes from a Polish locale, built privately.
 localedef -i pl_PL -f UTF-8 "$work/locale/pl_PL.UTF-8"
-wine_env=(env HOME="$work/home" WINEPREFIX="${WINE_PREFIX:-$work/prefix}" WINEDEBUG=-all
+wine_env=(env HOME="$work/home" WINEPREFIX="$work/prefix" WINEDEBUG=-all
           WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
           LOCPATH="$work/locale" LC_ALL=pl_PL.UTF-8)
-[ -d "${WINE_PREFIX:-$work/prefix}" ] || "${wine_env[@]}" "$wine" wineboot --init >"$work/wineboot.log" 2>&1
+"${wine_env[@]}" "$wine" wineboot --init >"$work/wineboot.log" 2>&1
 "${wine_env[@]}" "$wineserver" -w
 start_xvfb
 (cd "$folder" && exec "${wine_env[@]}" "$wine" "$exe") >"$work/program.log" 2>&1 &
 program_pid=$!
 pids+=("$program_pid")
-(cd "$folder" && "${wine_env[@]}" "$wine" "$timer" "$program_pid" "$@") | tr -d '\r'
+(cd "$folder" && "${wine_env[@]}" "$wine" "$timer" "$program_pid" "$@") | sed -u 's/\r$//'
 wait "$program_pid" || true
