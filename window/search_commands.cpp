@@ -227,6 +227,13 @@ constexpr std::size_t kNumberChars = 12;  // "-2147483648" and the blank flag's 
 // Written as sprintf writes "%d" and "% d": a minus before a negative number, the blank flag's
 // blank before any other. Returns the end of what it wrote.
 char* WriteNumber(char* out, Number number, bool blank) {
+    // Every number of a set has one or two digits.
+    if (number >= 0 && number < 100) {
+        if (blank) *out++ = ' ';
+        if (number >= 10) *out++ = static_cast<char>('0' + number / 10);
+        *out++ = static_cast<char>('0' + number % 10);
+        return out;
+    }
     char digits[kNumberChars];
     char* const end = digits + sizeof digits;
     char* first = end;
