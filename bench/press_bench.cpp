@@ -152,7 +152,8 @@ const BenchSection section("button presses", &run);
 // text of 46 MB is not the formatting's.
 void FormatRows() {
     const DrawLineList draws = lastDraws(loadDraws("multi-multi.txt"), 1500);
-    const FindAllResult all = findAllNeverAppeared(kinds::sextuple5from6, draws);
+    FindAllResult all;
+    const Measurement search = measure([&] { all = findAllNeverAppeared(kinds::sextuple5from6, draws); });
     const char* format = "%d, %d, %d, %d, %d, %d";
     std::string bySprintf, byPieces;
     for (std::string* text : {&bySprintf, &byPieces}) {
@@ -178,8 +179,9 @@ void FormatRows() {
                 all.rows.size(), byPieces.size(), sprintfTime.seconds, piecesTime.seconds,
                 sprintfTime.seconds / piecesTime.seconds, bySprintf == byPieces ? "" : "  DIFFERENT TEXTS");
     const Measurement block = measure([&] { SearchBlock(9, draws, kFindAllRowCap); });
-    std::printf("its block of %zu rows, search and formatting: %.3f s, peak heap %.0f MB\n", all.rows.size(),
-                block.seconds, megabytes(block.peakHeapBytes));
+    std::printf("its block of %zu rows, search and formatting into a growing text: %.3f s, peak heap %.0f MB "
+                "(the search alone into a list of rows: %.3f s)\n",
+                all.rows.size(), block.seconds, megabytes(block.peakHeapBytes), search.seconds);
 }
 
 // A results file of exactly that many bytes of search lines in the folder.
