@@ -99,7 +99,7 @@ std::vector<std::string> Send(HWND main, Message message, const std::string& fil
         } else {
             boxes.push_back(TextOf(GetDlgItem(dialog, 0xFFFF)));
         }
-        // A dialog found while it still starts up may miss the answer: it is given again.
+        // An answer that the dialog did not take (it may still be starting up) is given again.
         for (DWORD waited = 0; IsWindow(dialog); waited += kPollMs) {
             if (waited % kAnswerAgainMs == 0) {
                 if (name) SendMessageA(name, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(path.c_str()));
@@ -110,7 +110,8 @@ std::vector<std::string> Send(HWND main, Message message, const std::string& fil
         }
     }
     CloseHandle(thread);
-    // The paint that shows the result is done before the program next waits for input.
+    // The program takes a message again: the edit control lays out its text inside the
+    // command, so only the paint of its visible lines remains.
     DWORD_PTR ignored;
     SendMessageTimeoutA(main, WM_NULL, 0, 0, SMTO_NORMAL, kStepLimitMs, &ignored);
     return boxes;
