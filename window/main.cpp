@@ -26,7 +26,7 @@ struct CommandRow {
 
 // Each handler in the one shape of a row: the window, for the handlers that need an owner,
 // and the command.
-constexpr auto kSearch = [](HWND, int command) { SearchCommand(command); };
+constexpr auto kSearch = [](HWND window, int command) { SearchCommand(window, command); };
 constexpr auto kLoad = [](HWND window, int command) { LoadDrawHistory(window, command); };
 constexpr auto kClearGameScreen = [](HWND, int command) { ClearGameScreen(command); };
 constexpr auto kShowGameScreen = [](HWND, int command) { ShowGameScreen(command); };

@@ -1,9 +1,12 @@
 #include "results_file.h"
 
+#include <optional>
 #include <string>
 
 #include <commdlg.h>
 #include <windows.h>
+
+#include "results_field.h"
 
 namespace {
 
@@ -16,19 +19,64 @@ const char kSeparators[] = "\\/";
 const char kSeparators[] = "/";
 #endif
 
+// What a failed save or open tells the user.
+struct Failure {
+    std::string text;
+    const char* caption;
+};
+
+const Failure kSaveFailed = {"Save file failed.", "Error"};
+const Failure kLoadFailed = {"Load of file failed.", "Error"};
+
+Failure FileTooLarge() {
+    return {"Plik jest za duży dla pola „Najdłużej oczekiwane zestawy”, które mieści najwyżej " +
+                std::to_string(kResultsFieldBound) + " znaków, więc nie został otwarty.",
+            "Błąd"};
+}
+
+std::optional<Failure> Save(HWND field, const char* path) {
+    if (SaveFile(field, path)) return std::nullopt;
+    return kSaveFailed;
+}
+
+std::optional<Failure> ReadInto(HWND field, HANDLE file) {
+    DWORD sizeHigh = 0;
+    const DWORD size = GetFileSize(file, &sizeHigh);
+    if (size == INVALID_FILE_SIZE) return kLoadFailed;
+    // Checked before anything is read: the field could not show such a text in reasonable time.
+    if (sizeHigh != 0 || size > kResultsFieldBound) return FileTooLarge();
+    char* block = static_cast<char*>(GlobalAlloc(GPTR, size + 1));
+    if (!block) return kLoadFailed;
+    std::optional<Failure> failure = kLoadFailed;
+    DWORD read = 0;
+    // Fewer bytes than the size, from a file cut meanwhile, would show a cut text as the file.
+    if (ReadFile(file, block, size, &read, NULL) && read == size) {
+        // The text ends at the first NUL, the one after the content if there is no other.
+        block[size] = '\0';
+        if (SetWindowTextA(field, block)) failure = std::nullopt;
+    }
+    GlobalFree(block);
+    return failure;
+}
+
+std::optional<Failure> Open(HWND field, const char* path) {
+    HANDLE file = CreateFileA(path, GENERIC_READ, FILE_SHARE_READ, NULL, OPEN_EXISTING, 0, NULL);
+    if (file == INVALID_HANDLE_VALUE) return kLoadFailed;
+    std::optional<Failure> failure = ReadInto(field, file);
+    CloseHandle(file);
+    return failure;
+}
+
 struct FileAction {
     DWORD flags;
     BOOL(WINAPI* dialog)(LPOPENFILENAMEA);
-    int (*move)(HWND field, const char* path);
-    const char* failure;
+    std::optional<Failure> (*move)(HWND field, const char* path);
 };
 
 // Indexed by the save flag.
 const FileAction kActions[] = {
-    {OFN_EXPLORER | OFN_FILEMUSTEXIST | OFN_HIDEREADONLY, GetOpenFileNameA, LoadFile,
-     "Load of file failed."},
-    {OFN_EXPLORER | OFN_PATHMUSTEXIST | OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, GetSaveFileNameA,
-     SaveFile, "Save file failed."},
+    {OFN_EXPLORER | OFN_FILEMUSTEXIST | OFN_HIDEREADONLY, GetOpenFileNameA, Open},
+    {OFN_EXPLORER | OFN_PATHMUSTEXIST | OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, GetSaveFileNameA, Save},
 };
 
 std::string FolderOf(const char* path) {
@@ -78,15 +126,16 @@ int DoFileOpenSave(HWND window, int save) {
     ofn.lpstrDefExt = "txt";
     ofn.Flags = action.flags;
     if (!action.dialog(&ofn)) return 1;
-    if (action.move(GetDlgItem(window, kResultsFieldId), path)) return 1;
-    MessageBoxA(window, action.failure, "Error", MB_ICONEXCLAMATION);
+    const std::optional<Failure> failure = action.move(GetDlgItem(window, kResultsFieldId), path);
+    if (!failure) return 1;
+    MessageBoxA(window, failure->text.c_str(), failure->caption, MB_ICONEXCLAMATION);
     return 0;
 }
 
 int SaveFile(HWND field, const char* path) {
     int length = GetWindowTextLengthA(field);
-    // An empty field would only empty the file.
-    if (length == 0) return 0;
+    // An empty field would only empty the file; a negative length is a field too long to count.
+    if (length <= 0) return 0;
     char* block = static_cast<char*>(GlobalAlloc(GPTR, length + 1));
     if (!block) return 0;
     int result = GetWindowTextA(field, block, length + 1) != 0 &&
@@ -95,19 +144,4 @@ int SaveFile(HWND field, const char* path) {
     return result;
 }
 
-int LoadFile(HWND field, const char* path) {
-    HANDLE file = CreateFileA(path, GENERIC_READ, FILE_SHARE_READ, NULL, OPEN_EXISTING, 0, NULL);
-    if (file == INVALID_HANDLE_VALUE) return 0;
-    DWORD size = GetFileSize(file, NULL);
-    char* block = size == INVALID_FILE_SIZE ? NULL : static_cast<char*>(GlobalAlloc(GPTR, size + 1));
-    int result = 0;
-    DWORD read = 0;
-    if (block && ReadFile(file, block, size, &read, NULL)) {
-        // The text ends at the first NUL, the one after the content if there is no other.
-        block[size] = '\0';
-        result = SetWindowTextA(field, block) != 0;
-    }
-    GlobalFree(block);
-    CloseHandle(file);
-    return result;
-}
+int LoadFile(HWND field, const char* path) { return Open(field, path) ? 0 : 1; }

@@ -13,6 +13,6 @@ int DoFileOpenSave(HWND window, int save);
 // on failure, or for an empty field, the file stays as it was. 1 when the text was saved.
 int SaveFile(HWND field, const char* path);
 
-// Makes the file's content up to its first NUL the field's text. 1 on success; on failure the
-// field keeps its text.
+// Makes the file's content up to its first NUL the field's text. 1 on success; on failure, a
+// file larger than the field's bound among them, the field keeps its text.
 int LoadFile(HWND field, const char* path);

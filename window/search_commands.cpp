@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cstddef>
-#include <cstdio>
+#include <cstdint>
+#include <cstring>
+#include <utility>
 #include <vector>
 
 #include <windows.h>
@@ -11,6 +13,7 @@
 #include "exhaustive_searches.h"
 #include "mask_searches.h"
 #include "random_searches.h"
+#include "results_field.h"
 
 namespace {
 
@@ -138,38 +141,30 @@ const SearchRow* FindSearchRow(int command) {
     return nullptr;
 }
 
-constexpr int kMostNumbersInSet = 10;
 const char kLineBreak[] = "\r\n";
-
-std::string FormatSet(const char* format, const Number* set, std::size_t size) {
-    Number n[kMostNumbersInSet] = {};
-    for (std::size_t i = 0; i < size && i < kMostNumbersInSet; ++i) n[i] = set[i];
-    char text[200];
-    // A format converts as many numbers as its set has; the arguments after them are unused.
-    std::snprintf(text, sizeof text, format, n[0], n[1], n[2], n[3], n[4], n[5], n[6], n[7], n[8],
-                  n[9]);
-    return text;
-}
 
 // Gathers the sets of one press into its block and tells the search when the block is
 // complete: after one set, at the character limit, or at the row cap.
 struct BlockBuilder {
-    explicit BlockBuilder(const SearchRow& searchRow) : row(searchRow) {}
+    BlockBuilder(const SearchRow& searchRow, std::size_t cap)
+        : row(searchRow), format(ParseSetFormat(searchRow.format)), rowCap(cap) {}
 
     const SearchRow& row;
+    const SetFormat format;
+    const std::size_t rowCap;
     std::string text;
     std::size_t sets = 0;
     bool cut = false;
 
     // Returns whether the search should go on.
     bool add(const Number* set, std::size_t size) {
-        if (sets == kFindAllRowCap) {
+        if (sets == rowCap) {
             cut = true;
             return false;
         }
         ++sets;
         if (row.joiner == Joiner::between && !text.empty()) text += kLineBreak;
-        text += FormatSet(row.format, set, size);
+        AppendSet(text, format, set, size);
         if (row.joiner == Joiner::afterEach) text += kLineBreak;
         if (row.joiner == Joiner::oneSet) return false;
         return row.charLimit == 0 || text.size() < row.charLimit;
@@ -179,7 +174,7 @@ struct BlockBuilder {
         if (sets == 0) return row.noneText;
         if (row.charLimit != 0) keepWholeLines();
         if (cut) addCutNotice();
-        return text;
+        return std::move(text);
     }
 
     // Only lines that fit whole within the limit are kept, never a set cut inside a number.
@@ -190,8 +185,7 @@ struct BlockBuilder {
     }
 
     void addCutNotice() {
-        char notice[100];
-        std::snprintf(notice, sizeof notice, "Lista przerwana po %d zestawach.", static_cast<int>(sets));
+        const std::string notice = "Lista przerwana po " + std::to_string(sets) + " zestawach.";
         if (row.joiner == Joiner::between) {
             text += kLineBreak;
             text += notice;
@@ -202,8 +196,8 @@ struct BlockBuilder {
     }
 };
 
-std::string RunSearch(const SearchRow& row, const DrawLineList& lines) {
-    BlockBuilder block(row);
+std::string RunSearch(const SearchRow& row, const DrawLineList& lines, std::size_t rowCap) {
+    BlockBuilder block(row, rowCap);
     if (row.search.kind) {
         const ExhaustiveKind& kind = *row.search.kind;
         forEachNeverAppeared(collectAppeared(kind, lines), kind.setSize, [&](const Number* set) {
@@ -228,21 +222,106 @@ void LockOtherButtons(const SearchRow& row) {
 
 bool IsLineBreak(char c) { return c == '\r' || c == '\n'; }
 
+constexpr std::size_t kNumberChars = 12;  // "-2147483648" and the blank flag's blank
+
+// Written as sprintf writes "%d" and "% d": a minus before a negative number, the blank flag's
+// blank before any other. Returns the end of what it wrote.
+char* WriteNumber(char* out, Number number, bool blank) {
+    // Every number of a set has one or two digits.
+    if (number >= 0 && number < 100) {
+        if (blank) *out++ = ' ';
+        if (number >= 10) *out++ = static_cast<char>('0' + number / 10);
+        *out++ = static_cast<char>('0' + number % 10);
+        return out;
+    }
+    char digits[kNumberChars];
+    char* const end = digits + sizeof digits;
+    char* first = end;
+    std::uint32_t magnitude = number < 0 ? 0u - static_cast<std::uint32_t>(number) : static_cast<std::uint32_t>(number);
+    do {
+        *--first = static_cast<char>('0' + magnitude % 10);
+        magnitude /= 10;
+    } while (magnitude != 0);
+    if (number < 0)
+        *--first = '-';
+    else if (blank)
+        *--first = ' ';
+    return std::copy(first, end, out);
+}
+
+std::string TooLargeForResultsText() {
+    return "Wyniki nie zmieszczą się już w polu „Najdłużej oczekiwane zestawy”, które mieści najwyżej " +
+           std::to_string(kResultsFieldBound) +
+           " znaków, więc nie zostały dopisane. Zapisz pole przyciskiem „Zapisz znalezione”, "
+           "opróżnij je przyciskiem „Wyczyść” i wyszukaj ponownie.";
+}
+
 }  // namespace
 
-void SearchCommand(int command) {
+SetFormat ParseSetFormat(const char* format) {
+    SetFormat parsed;
+    std::string literal;
+    for (const char* c = format; *c; ++c) {
+        const char* flags = c + 1;
+        const char* conversion = flags;
+        while (*conversion == ' ') ++conversion;
+        if (*c != '%' || *conversion != 'd') {
+            literal += *c;
+            continue;
+        }
+        parsed.conversions.push_back({literal, conversion != flags});
+        parsed.longest += literal.size() + kNumberChars;
+        literal.clear();
+        c = conversion;
+    }
+    parsed.after = literal;
+    parsed.longest += literal.size();
+    return parsed;
+}
+
+// Written on the stack and appended at once: one set is a few dozen characters, and a block
+// may hold millions of them.
+void AppendSet(std::string& text, const SetFormat& format, const Number* set, std::size_t size) {
+    char onStack[256];
+    std::vector<char> onHeap(format.longest > sizeof onStack ? format.longest : 0);
+    char* const line = onHeap.empty() ? onStack : onHeap.data();
+    char* out = line;
+    for (std::size_t i = 0; i < format.conversions.size(); ++i) {
+        const SetFormat::Conversion& c = format.conversions[i];
+        out = std::copy(c.before.begin(), c.before.end(), out);
+        out = WriteNumber(out, i < size ? set[i] : 0, c.blank);
+    }
+    out = std::copy(format.after.begin(), format.after.end(), out);
+    text.append(line, out);
+}
+
+std::vector<const char*> SetFormats() {
+    std::vector<const char*> formats;
+    for (const SearchRow& row : kSearchRows) formats.push_back(row.format);
+    return formats;
+}
+
+std::string SearchBlock(int command, const DrawLineList& lines, std::size_t rowCap) {
+    const SearchRow* row = FindSearchRow(command);
+    return row ? RunSearch(*row, lines, rowCap) : std::string();
+}
+
+void SearchCommand(HWND window, int command) {
     const SearchRow* row = FindSearchRow(command);
     if (!row) return;
     LockOtherButtons(*row);
     const DrawLineList lines = ReadDrawLines(row->readCount);
-    AppendToResults(RunSearch(*row, lines));
+    if (!AppendToResults(RunSearch(*row, lines, kPressRowCap)))
+        MessageBoxA(window, TooLargeForResultsText().c_str(), "Błąd", MB_ICONEXCLAMATION);
     if (row->touchesResultsFile) EnableControls(row->group->resultsFile, TRUE);
 }
 
 DrawLineList ReadDrawLines(int readCount) {
     // One character more than is searched shows whether the read stopped inside a line; a
-    // shorter field needs no buffer of the whole read count.
-    const int wanted = std::min(GetWindowTextLengthA(hPole1), readCount) + 1;
+    // shorter field needs no buffer of the whole read count. A length that the field could
+    // not count (negative) reads as a long field.
+    const int length = GetWindowTextLengthA(hPole1);
+    const int wanted = (length >= 0 && length < readCount ? length : readCount) + 1;
     std::string text(static_cast<std::size_t>(wanted), '\0');
     int copied = GetWindowTextA(hPole1, &text[0], wanted);
     text.resize(copied > 0 ? static_cast<std::size_t>(copied) : 0);
@@ -271,15 +350,22 @@ DrawLineList SplitIntoDrawLines(const std::string& text) {
     return lines;
 }
 
-void AppendToResults(const std::string& block) {
-    std::string text;
-    int length = GetWindowTextLengthA(hPole2);
-    if (length > 0) {
-        text.assign(static_cast<std::size_t>(length) + 1, '\0');
-        int copied = GetWindowTextA(hPole2, &text[0], length + 1);
-        text.resize(copied > 0 ? static_cast<std::size_t>(copied) : 0);
+bool AppendToResults(const std::string& block) {
+    // A length that the field could not count is no empty field.
+    const int length = GetWindowTextLengthA(hPole2);
+    if (length < 0) return false;
+    const std::size_t old = static_cast<std::size_t>(length);
+    const std::size_t joiner = old > 0 ? std::strlen(kLineBreak) : 0;
+    if (old + joiner + block.size() > kResultsFieldBound) return false;
+    if (old == 0) {
+        SetWindowTextA(hPole2, block.c_str());
+        return true;
     }
+    std::string text(old + 1, '\0');
+    const int copied = GetWindowTextA(hPole2, &text[0], length + 1);
+    text.resize(copied > 0 ? static_cast<std::size_t>(copied) : 0);
     if (!text.empty()) text += kLineBreak;
     text += block;
     SetWindowTextA(hPole2, text.c_str());
+    return true;
 }

@@ -2,12 +2,26 @@
 // runs its one search and appends what it found, or its none text, to the results field.
 #pragma once
 
+#include <cstddef>
 #include <string>
+#include <vector>
+
+#include <windows.h>
 
 #include "draw_lines.h"
 
+// The most sets one press appends; a longer list ends with the line "Lista przerwana po 50000
+// zestawach.". The Windows edit control lays out its whole text on every change, about 30,000
+// lines a second under Wine, so a press of this many lines answers within about two seconds
+// there. The searches themselves keep their own, far larger cap.
+constexpr std::size_t kPressRowCap = 50'000;
+
 // 1-11, 16, 41, 42 (Multi Multi), 20-24 (Mini Lotto), 30-35 (Lotto); any other id does nothing.
-void SearchCommand(int command);
+// A block that the results field cannot take is refused with a message box owned by window.
+void SearchCommand(HWND window, int command);
+
+// The block that the command's press appends for these draws, cut after rowCap sets.
+std::string SearchBlock(int command, const DrawLineList& lines, std::size_t rowCap = kPressRowCap);
 
 // The draws of the drawn-numbers field, of which at most readCount - 1 characters are read.
 DrawLineList ReadDrawLines(int readCount);
@@ -15,5 +29,25 @@ DrawLineList ReadDrawLines(int readCount);
 // The field text cut into its lines at LF, empty lines left out; a CR before an LF stays.
 DrawLineList SplitIntoDrawLines(const std::string& text);
 
-// Appends the block to the results field, on a new line when the field holds text.
-void AppendToResults(const std::string& block);
+// Appends the block to the results field, on a new line when the field holds text. Returns
+// false, the field unchanged, when the text would pass the field's bound.
+bool AppendToResults(const std::string& block);
+
+// A row's printf-style format of one set, read once: the literal text before each "%d" (or
+// "% d", the blank flag) and after the last.
+struct SetFormat {
+    struct Conversion {
+        std::string before;
+        bool blank;  // a blank before a number that is not negative
+    };
+    std::vector<Conversion> conversions;
+    std::string after;
+    std::size_t longest = 0;  // the most characters one set can take
+};
+SetFormat ParseSetFormat(const char* format);
+
+// Appends the set as sprintf prints it by the format; a conversion past the set's size prints 0.
+void AppendSet(std::string& text, const SetFormat& format, const Number* set, std::size_t size);
+
+// The format of one set of every search button.
+std::vector<const char*> SetFormats();

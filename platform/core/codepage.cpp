@@ -2,6 +2,8 @@
 
 #include <iconv.h>
 
+#include <array>
+
 namespace w32 {
 
 namespace {
@@ -31,9 +33,48 @@ std::string convert(const std::string& text, const char* to, const char* from, b
     return out;
 }
 
+struct Utf8Char {
+    char bytes[4];
+    std::size_t size;
+};
+
+// The UTF-8 form of each byte from 0x80 up, taken from the system's converter once: a long
+// text then converts at the speed of a copy.
+const std::array<Utf8Char, 128>& upperHalf() {
+    static const std::array<Utf8Char, 128> table = [] {
+        std::array<Utf8Char, 128> t{};
+        for (std::size_t i = 0; i < t.size(); ++i) {
+            std::string utf8 = convert(std::string(1, static_cast<char>(0x80 + i)), "UTF-8", "CP1250", false);
+            if (utf8.empty() || utf8.size() > sizeof t[i].bytes) utf8 = "?";
+            utf8.copy(t[i].bytes, utf8.size());
+            t[i].size = utf8.size();
+        }
+        return t;
+    }();
+    return table;
+}
+
 }  // namespace
 
-std::string utf8FromCp1250(const std::string& text) { return convert(text, "UTF-8", "CP1250", false); }
+void appendUtf8FromCp1250(std::string& out, const char* text, std::size_t size) {
+    const char* const end = text + size;
+    while (text < end) {
+        const char* plain = text;
+        while (plain < end && static_cast<unsigned char>(*plain) < 0x80) ++plain;
+        out.append(text, plain);
+        if (plain == end) return;
+        const Utf8Char& c = upperHalf()[static_cast<unsigned char>(*plain) - 0x80];
+        out.append(c.bytes, c.size);
+        text = plain + 1;
+    }
+}
+
+std::string utf8FromCp1250(const std::string& text) {
+    std::string out;
+    out.reserve(text.size());
+    appendUtf8FromCp1250(out, text.data(), text.size());
+    return out;
+}
 
 std::string cp1250FromUtf8(const std::string& text) { return convert(text, "CP1250", "UTF-8", true); }
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <climits>
 #include <cstring>
 
 namespace w32 {
@@ -199,8 +200,10 @@ int WINAPI GetWindowTextA(HWND window, LPSTR buffer, int size) {
     return static_cast<int>(SendMessageA(window, WM_GETTEXT, static_cast<WPARAM>(size), reinterpret_cast<LPARAM>(buffer)));
 }
 
+// A text longer than an int can count reports the most an int holds, never a negative length.
 int WINAPI GetWindowTextLengthA(HWND window) {
-    return static_cast<int>(SendMessageA(window, WM_GETTEXTLENGTH, 0, 0));
+    const LRESULT length = SendMessageA(window, WM_GETTEXTLENGTH, 0, 0);
+    return static_cast<int>(std::clamp<LRESULT>(length, 0, INT_MAX));
 }
 
 BOOL WINAPI SetWindowTextA(HWND window, LPCSTR text) {

@@ -18,12 +18,18 @@ std::string cssName(HWND handle) {
     return name;
 }
 
-// Edits hold CR LF; GTK's text view breaks lines at LF.
-std::string withoutCr(const std::string& utf8) {
-    std::string out;
-    for (std::size_t i = 0; i < utf8.size(); ++i)
-        if (!(utf8[i] == '\r' && i + 1 < utf8.size() && utf8[i + 1] == '\n')) out += utf8[i];
-    return out;
+// Edits hold CR LF; GTK's text view breaks lines at LF. One pass over the text, which may
+// be many megabytes.
+std::string editDisplayText(const std::string& cp1250) {
+    std::string utf8;
+    utf8.reserve(cp1250.size());
+    std::size_t start = 0;
+    for (std::size_t crLf; (crLf = cp1250.find("\r\n", start)) != std::string::npos; start = crLf + 2) {
+        appendUtf8FromCp1250(utf8, cp1250.data() + start, crLf - start);
+        utf8 += '\n';
+    }
+    appendUtf8FromCp1250(utf8, cp1250.data() + start, cp1250.size() - start);
+    return utf8;
 }
 
 std::string withCrLf(const std::string& text) {
@@ -65,8 +71,9 @@ gboolean onDelete(GtkWidget*, GdkEvent*, gpointer handle) {
 
 void setBufferText(Native& n, const std::string& cp1250) {
     n.settingText = true;
-    std::string utf8 = withoutCr(displayText(cp1250));
-    gtk_text_buffer_set_text(gtk_text_view_get_buffer(GTK_TEXT_VIEW(n.text)), utf8.c_str(), -1);
+    const std::string utf8 = editDisplayText(cp1250);
+    gtk_text_buffer_set_text(gtk_text_view_get_buffer(GTK_TEXT_VIEW(n.text)), utf8.data(),
+                             static_cast<gint>(utf8.size()));
     n.settingText = false;
 }
 

@@ -1,6 +1,10 @@
 // Saving the results field to a file and opening it again, on real files in a fresh folder.
+#include <algorithm>
+#include <cstdint>
+#include <fstream>
 #include <string>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -9,6 +13,7 @@
 #include "controls.h"
 #include "disk.h"
 #include "program_run.h"
+#include "results_field.h"
 #include "results_file.h"
 
 namespace {
@@ -278,5 +283,64 @@ TEST(ResultsFile, OpeningFailsAtEachStepKeepingTheField) {
             ExpectNoMessage();
             EXPECT_EQ(Results(), ResultsText());
         }
+    }
+}
+
+namespace {
+
+// A file of that size whose bytes are lines of numbers, or, sparse on disk, zeros but for the
+// lines at its end.
+void MakeResultsFile(const std::string& path, std::uint64_t size, bool sparse) {
+    const std::string line = "1, 2, 3\r\n";
+    std::string tail;
+    while (tail.size() + line.size() <= std::min<std::uint64_t>(size, 1000)) tail += line;
+    if (!sparse) {
+        std::string bytes;
+        while (bytes.size() + line.size() <= size) bytes += line;
+        bytes.resize(size, '9');
+        WriteBytes(path, bytes);
+        return;
+    }
+    WriteBytes(path, "");
+    ASSERT_EQ(truncate(path.c_str(), static_cast<off_t>(size - tail.size())), 0);
+    std::ofstream(path, std::ios::binary | std::ios::app) << tail;
+}
+
+const char kFileTooLargeText[] =
+    "Plik jest za duży dla pola „Najdłużej oczekiwane zestawy”, które mieści najwyżej 4000000 znaków, "
+    "więc nie został otwarty.";
+
+}  // namespace
+
+// A file up to the results field's bound opens whole; a larger one, beyond the int range or
+// beyond 32 bits of size among them, is refused before it is read, with its own message, and
+// the field keeps its text.
+TEST(ResultsFile, AFileLargerThanTheFieldIsRefused) {
+    struct Case { const char* what; std::uint64_t size; bool sparse; bool opens; };
+    const Case cases[] = {
+        {"at the bound", kResultsFieldBound, false, true},
+        {"one byte more", kResultsFieldBound + 1, false, false},
+        {"100 MB", std::uint64_t{100} << 20, true, false},
+        {"2.2 GB, past the int range", 2'200'000'000, true, false},
+        // Its size's low 32 bits alone would read as a file of 1,000 bytes.
+        {"4 GB and 1,000 bytes", (std::uint64_t{1} << 32) + 1000, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempFolder folder;
+        MakeResultsFile(folder / "wyniki.txt", c.size, c.sparse);
+        RunProgram(On(MultiMultiScreen, {SetResults("dawne"), AnswerDialogs(folder / "wyniki.txt"), Click(44)}));
+        if (c.opens) {
+            ExpectNoMessage();
+            EXPECT_EQ(Results(), FileBytes(folder / "wyniki.txt"));
+            continue;
+        }
+        EXPECT_EQ(Results(), "dawne");
+        const auto& boxes = win32_test::messageBoxes();
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_EQ(boxes[0].owner, win32_test::mainWindow());
+        EXPECT_EQ(boxes[0].text, kFileTooLargeText);
+        EXPECT_EQ(boxes[0].caption, "Błąd");
+        EXPECT_EQ(boxes[0].flags, static_cast<UINT>(MB_ICONEXCLAMATION));
     }
 }

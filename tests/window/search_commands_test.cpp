@@ -1,6 +1,8 @@
 // The search buttons: the block each appends for a found result and for none, byte for byte,
 // the buttons it locks and gives back, and the read of the drawn-numbers field.
 #include <algorithm>
+#include <climits>
+#include <cstdio>
 #include <numeric>
 #include <string>
 #include <vector>
@@ -12,6 +14,8 @@
 #include "exhaustive.h"
 #include "program_run.h"
 #include "random_source.h"
+#include "results_field.h"
+#include "search_commands.h"
 #include "text_lines.h"
 
 namespace {
@@ -179,7 +183,6 @@ TEST(SearchCommand, FindAllOverNoDrawsListsEverySet) {
         {&kMiniLotto, 21, 861, "1, 2\r\n", "41, 42\r\n"},
         {&kMiniLotto, 22, 11480, "1, 2, 3\r\n", "\r\n40, 41, 42"},
         {&kLotto, 33, 18424, "1,2,3\r\n", "\r\n47,48,49\r\n"},
-        {&kMultiMulti, 5, 1581580, "1, 2, 3, 4\r\n", "\r\n77, 78, 79, 80"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id);
@@ -205,15 +208,47 @@ TEST(SearchCommand, FiveOfSevenKeepsTheWholeLinesOfItsFirst699Characters) {
     EXPECT_EQ(expected.size(), 679u);
 }
 
-// More sets than the engine's row cap: the rows up to the cap, then one line saying so.
+std::size_t Binomial(int n, int r) {
+    if (r < 0 || r > n) return 0;
+    std::size_t c = 1;
+    for (int i = 1; i <= r; ++i) c = c * static_cast<std::size_t>(n - r + i) / static_cast<std::size_t>(i);
+    return c;
+}
+
+// The set of the given index among the k-sets of 1..range in lexicographic order.
+std::vector<int> NthSet(int range, int k, std::size_t index) {
+    std::vector<int> set;
+    for (int next = 1; static_cast<int>(set.size()) < k; ++next) {
+        const std::size_t withNext = Binomial(range - next, k - static_cast<int>(set.size()) - 1);
+        if (index < withNext) {
+            set.push_back(next);
+        } else {
+            index -= withNext;
+        }
+    }
+    return set;
+}
+
+// More sets than a press shows: the sets up to the press's cap, then one line saying so,
+// after the last set (between) or as the last line (after each).
 TEST(SearchCommand, ListCutAtTheRowCapSaysSo) {
-    RunProgram(PressOn(kMultiMulti, "", {Click(6)}));
-    const std::string text = TextOf(hPole2);
-    const std::string notice = "\r\nLista przerwana po " + std::to_string(kFindAllRowCap) + " zestawach.";
-    ASSERT_GT(text.size(), notice.size());
-    EXPECT_EQ(text.substr(text.size() - notice.size()), notice);
-    EXPECT_EQ(static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')), kFindAllRowCap);
-    EXPECT_EQ(text.compare(0, 15, "1, 2, 3, 4, 5\r\n"), 0);
+    const std::string notice = "Lista przerwana po " + std::to_string(kPressRowCap) + " zestawach.";
+    for (const Exhaustive& c : kExhaustive) {
+        // Over no draws every set passes; "Wyszukaj 5 z 7" shows only its first 699 characters.
+        if (c.shape == Shape::oneSet || c.id == 10 || Binomial(c.range, c.k) <= kPressRowCap) continue;
+        SCOPED_TRACE("command " + std::to_string(c.id));
+        RunProgram(PressOn(*c.game, "", {Click(c.id)}));
+        const std::string text = TextOf(hPole2);
+        const std::vector<std::string> lines = Lines(text);
+        ASSERT_GT(lines.size(), 2u);
+        EXPECT_EQ(lines.front(), Join(NthSet(c.range, c.k, 0), c.separator));
+        const bool between = c.shape == Shape::between;
+        EXPECT_EQ(lines[lines.size() - (between ? 2 : 3)], Join(NthSet(c.range, c.k, kPressRowCap - 1), c.separator));
+        EXPECT_EQ(lines[lines.size() - (between ? 1 : 2)], notice);
+        if (!between) {
+            EXPECT_EQ(lines.back(), "");
+        }
+    }
 }
 
 // The results field: the block alone when it was empty, else after one CR LF; an old text that
@@ -353,6 +388,94 @@ TEST(SearchCommand, LockedButtonsWaitForClear) {
         EXPECT_TRUE(win32_test::click(1));
     }, Click(12), Click(2)}));
     EXPECT_EQ(TextOf(hPole2), "1, 2, 3");
+}
+
+}  // namespace
+
+namespace {
+
+// Every row's format, read once into its pieces, prints a set as sprintf prints it: numbers of
+// one and two digits, 0, negatives, the ends of the int range, and a set shorter than the
+// format, whose missing numbers print 0. A few formats beyond the rows' try the reading, one of
+// them longer than a set's buffer on the stack.
+TEST(SetFormat, PrintsEverySetAsSprintfDoes) {
+    const std::vector<std::vector<Number>> sets = {
+        {1, 2, 3, 4, 5, 6, 7, 8, 9, 9},
+        {10, 21, 32, 43, 54, 65, 76, 80, 49, 42},
+        {0, -1, -42, 7, -80, 0, 1, -9, 10, 99},
+        {INT_MIN, INT_MAX, -2147483647, 100, 1000, 123456, -10, 5, 0, 1},
+        {3},
+        {},
+    };
+    std::vector<const char*> formats = SetFormats();
+    const std::string longFormat = std::string(300, '-') + "% d" + std::string(300, '=') + "%d";
+    formats.insert(formats.end(), {"% d", "%d%d", "(% d;%d)", "  %d  ", "no numbers", longFormat.c_str()});
+    for (const char* format : formats) {
+        const SetFormat parsed = ParseSetFormat(format);
+        for (const std::vector<Number>& set : sets) {
+            SCOPED_TRACE(std::string("\"") + format + "\" with " + Join(std::vector<int>(set.begin(), set.end()), " "));
+            Number n[10] = {};
+            std::copy(set.begin(), set.end(), n);
+            char expected[1000];
+            std::snprintf(expected, sizeof expected, format, n[0], n[1], n[2], n[3], n[4], n[5], n[6], n[7], n[8], n[9]);
+            std::string text = "earlier\r\n";
+            AppendSet(text, parsed, set.data(), set.size());
+            EXPECT_EQ(text, std::string("earlier\r\n") + expected);
+        }
+    }
+}
+
+const char kFieldFullText[] =
+    "Wyniki nie zmieszczą się już w polu „Najdłużej oczekiwane zestawy”, które mieści najwyżej 4000000 znaków, "
+    "więc nie zostały dopisane. Zapisz pole przyciskiem „Zapisz znalezione”, opróżnij je przyciskiem „Wyczyść” i "
+    "wyszukaj ponownie.";
+
+void ExpectRefusals(std::size_t refusals) {
+    const auto& boxes = win32_test::messageBoxes();
+    ASSERT_EQ(boxes.size(), refusals);
+    for (const win32_test::MessageBoxCall& box : boxes) {
+        EXPECT_EQ(box.owner, win32_test::mainWindow());
+        EXPECT_EQ(box.text, kFieldFullText);
+        EXPECT_EQ(box.caption, "Błąd");
+        EXPECT_EQ(box.flags, static_cast<UINT>(MB_ICONEXCLAMATION));
+    }
+}
+
+// The results field holds at most its bound: a press whose block would pass it is refused with
+// a message, the field keeping every byte it had, the buttons as after any press.
+TEST(SearchCommand, ABlockPastTheFieldsBoundIsRefused) {
+    // "Wyszukaj 2" over no draws: "1, 2", after a CR LF when the field holds text.
+    struct Case { const char* what; std::size_t oldLength; bool appended; };
+    const Case cases[] = {
+        {"an empty field", 0, true},
+        {"room for the line break and the block", kResultsFieldBound - 6, true},
+        {"one character short", kResultsFieldBound - 5, false},
+        {"a full field", kResultsFieldBound, false},
+        {"a field past the bound", kResultsFieldBound + 100, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string old(c.oldLength, '7');
+        RunProgram(PressOn(kMultiMulti, "", {SetField(&hPole2, old), Click(1)}));
+        EXPECT_EQ(TextOf(hPole2), c.appended ? old + (old.empty() ? "" : "\r\n") + "1, 2" : old);
+        ExpectRefusals(c.appended ? 0 : 1);
+        ExpectButtonsAfter(kMultiMulti, 1, true);
+    }
+}
+
+// Capped presses one after another append their blocks until the next would pass the bound;
+// every press from then on is refused, and the field keeps the blocks it had.
+TEST(SearchCommand, RepeatedPressesStopAtTheBoundKeepingTheField) {
+    RunProgram(PressOn(kMultiMulti, "", {Click(9)}));
+    const std::string block = TextOf(hPole2);
+    std::string expected = block;
+    while (expected.size() + 2 + block.size() <= kResultsFieldBound) expected += "\r\n" + block;
+    const std::size_t fitting = (expected.size() + 2) / (block.size() + 2);
+    std::vector<UserStep> steps = PressOn(kMultiMulti, "", {});
+    steps.insert(steps.end(), fitting + 2, Click(9));
+    RunProgram(steps);
+    EXPECT_EQ(TextOf(hPole2), expected);
+    ExpectRefusals(2);
 }
 
 }  // namespace
