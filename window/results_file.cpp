@@ -13,12 +13,6 @@ namespace {
 constexpr int kResultsFieldId = 401;
 const char kFilter[] = "Text Files (*.txt)\0*.txt\0All Files (*.*)\0*.*\0";
 
-#ifdef _WIN32
-const char kSeparators[] = "\\/";
-#else
-const char kSeparators[] = "/";
-#endif
-
 // What a failed save or open tells the user.
 struct Failure {
     std::string text;
@@ -79,11 +73,14 @@ const FileAction kActions[] = {
     {OFN_EXPLORER | OFN_PATHMUSTEXIST | OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, GetSaveFileNameA, Save},
 };
 
+// The folder that holds the file, by the system's own reading of the path; empty when there
+// is none.
 std::string FolderOf(const char* path) {
-    std::string name = path;
-    std::size_t separator = name.find_last_of(kSeparators);
-    if (separator == std::string::npos) return ".";
-    return name.substr(0, separator + 1);
+    char full[MAX_PATH];
+    char* name = NULL;
+    DWORD length = GetFullPathNameA(path, MAX_PATH, full, &name);
+    if (length == 0 || length >= MAX_PATH || !name) return "";
+    return std::string(full, static_cast<std::size_t>(name - full));
 }
 
 bool WriteWhole(const char* name, const char* bytes, DWORD length) {
@@ -102,8 +99,9 @@ bool WriteWhole(const char* name, const char* bytes, DWORD length) {
 bool WriteReplacing(const char* path, const char* bytes, DWORD length) {
     DWORD attributes = GetFileAttributesA(path);
     if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY)) return false;
+    const std::string folder = FolderOf(path);
     char temporary[MAX_PATH];
-    if (!GetTempFileNameA(FolderOf(path).c_str(), "wyn", 0, temporary)) return false;
+    if (folder.empty() || !GetTempFileNameA(folder.c_str(), "wyn", 0, temporary)) return false;
     bool replaced = WriteWhole(temporary, bytes, length) &&
                     MoveFileExA(temporary, path, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
     if (!replaced) DeleteFileA(temporary);

@@ -11,6 +11,7 @@
 #include <map>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 using namespace w32;
 
@@ -227,6 +228,38 @@ BOOL WINAPI MoveFileExA(LPCSTR existingName, LPCSTR newName, DWORD flags) {
     if (rename(from.c_str(), to.c_str()) != 0) return FALSE;
     if (flags & MOVEFILE_WRITE_THROUGH) syncFolder(folderOf(to));
     return TRUE;
+}
+
+DWORD WINAPI GetFullPathNameA(LPCSTR name, DWORD size, LPSTR buffer, LPSTR* filePart) {
+    if (!name || !*name) return 0;
+    std::string path = name;
+    if (path[0] != '/') {
+        char* cwd = getcwd(nullptr, 0);
+        if (!cwd) return 0;
+        path = cp1250FromUtf8(cwd) + "/" + path;
+        std::free(cwd);
+    }
+    std::vector<std::string> parts;
+    std::size_t start = 1;
+    for (std::size_t end; start <= path.size(); start = end + 1) {
+        end = path.find('/', start);
+        if (end == std::string::npos) end = path.size();
+        std::string part = path.substr(start, end - start);
+        if (part == "..") {
+            if (!parts.empty()) parts.pop_back();
+        } else if (!part.empty() && part != ".") {
+            parts.push_back(part);
+        }
+    }
+    const std::string last = path.substr(path.rfind('/') + 1);
+    const bool endsInFolder = last.empty() || last == "." || last == "..";
+    std::string full;
+    for (const std::string& part : parts) full += "/" + part;
+    if (full.empty() || endsInFolder) full += "/";
+    if (full.size() + 1 > size || !buffer) return static_cast<DWORD>(full.size() + 1);
+    std::memcpy(buffer, full.c_str(), full.size() + 1);
+    if (filePart) *filePart = full.back() == '/' ? nullptr : buffer + full.rfind('/') + 1;
+    return static_cast<DWORD>(full.size());
 }
 
 BOOL WINAPI DeleteFileA(LPCSTR name) {

@@ -398,6 +398,9 @@ BOOL WINAPI FlushFileBuffers(HANDLE file);
 // A unique name "<folder>/<prefix up to 3 chars><hex>.TMP"; with unique 0 the file is made empty.
 UINT WINAPI GetTempFileNameA(LPCSTR folder, LPCSTR prefix, UINT unique, LPSTR nameBuffer);
 BOOL WINAPI MoveFileExA(LPCSTR existingName, LPCSTR newName, DWORD flags);
+// The absolute path, "." and ".." taken out; *filePart points at its last name, or is NULL when
+// it ends in a separator. Returns its length, or the size it needs when the buffer is too small.
+DWORD WINAPI GetFullPathNameA(LPCSTR name, DWORD size, LPSTR buffer, LPSTR* filePart);
 BOOL WINAPI DeleteFileA(LPCSTR name);
 // FILE_ATTRIBUTE_READONLY for a regular file without any write permission, FILE_ATTRIBUTE_DIRECTORY
 // for a folder, FILE_ATTRIBUTE_NORMAL for another file; INVALID_FILE_ATTRIBUTES when there is none.

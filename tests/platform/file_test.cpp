@@ -163,6 +163,35 @@ TEST_F(FileTest, OpensKeepTheSharingOfOtherHandles) {
     }
 }
 
+// The folder of a file is what comes before the last name of its absolute path.
+TEST_F(FileTest, FullPathNamesTellTheirLastName) {
+    struct Case {
+        std::string name, full, last;  // last: "" when the path names a folder
+    };
+    char* before = getcwd(nullptr, 0);
+    ASSERT_EQ(chdir(folder.c_str()), 0);
+    const Case cases[] = {
+        {"wyniki.txt", folder + "/wyniki.txt", "wyniki.txt"},
+        {"/a/b/wyniki.txt", "/a/b/wyniki.txt", "wyniki.txt"},
+        {"/a/./b/../c//wyniki", "/a/c/wyniki", "wyniki"},
+        {"/a/b/", "/a/b/", ""},
+        {"/a/b/..", "/a/", ""},
+        {"/wyniki losowa\xf1.txt", "/wyniki losowa\xf1.txt", "wyniki losowa\xf1.txt"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        char buffer[MAX_PATH];
+        char* last = buffer;
+        DWORD length = GetFullPathNameA(c.name.c_str(), MAX_PATH, buffer, &last);
+        ASSERT_EQ(length, c.full.size());
+        EXPECT_EQ(std::string(buffer), c.full);
+        EXPECT_EQ(last ? std::string(last) : "", c.last);
+        EXPECT_EQ(GetFullPathNameA(c.name.c_str(), length, buffer, &last), length + 1) << "the size it needs";
+    }
+    EXPECT_EQ(chdir(before), 0);
+    std::free(before);
+}
+
 TEST_F(FileTest, NamesInCodePage1250AreUtf8OnDisk) {
     HANDLE out = openForWrite(path("wyniki losowa\xf1.txt"));
     ASSERT_NE(out, INVALID_HANDLE_VALUE);
