@@ -4,6 +4,7 @@
 #include <cstddef>
 
 #include "controls.h"
+#include "results_field.h"
 
 const char kMultiMultiHistoryFile[] = "Multi Multi wyniki losowań.txt";
 const char kLottoHistoryFile[] = "Lotto wyniki losowań.txt";
@@ -33,6 +34,9 @@ const HistoryRow kHistoryRows[] = {
 
 const char kLineBreak[] = "\r\n";
 constexpr int kCountFieldSize = 20;
+// No search reads more of the drawn numbers than this, and the edit control lays out a longer
+// text for as long as it lays out a results field past its bound.
+constexpr std::size_t kFieldBound = kResultsFieldBound;
 
 // Real draw lines are under 100 bytes; a longer line is no draw, and the fields' word-wrapped
 // layout of one enormous line would freeze the window, so it is left out like a line without
@@ -131,8 +135,9 @@ int ReadCount() {
 }
 
 // The last count lines, each split at its second space into its date and its numbers; a line
-// with fewer than two spaces counts toward the window but shows in neither field.
-void ShowLastLines(int count) {
+// with fewer than two spaces counts toward the window but shows in neither field. Returns
+// false, the fields unchanged, when the window's text would pass what a field may hold.
+bool ShowLastLines(int count) {
     std::string numbers, dates;
     bool first = true;
     for (int i = totalLines > count ? totalLines - count : 0; i < totalLines; ++i) {
@@ -148,9 +153,16 @@ void ShowLastLines(int count) {
         first = false;
         dates.append(line, 0, secondSpace);
         numbers.append(line, secondSpace + 1, std::string::npos);
+        if (numbers.size() > kFieldBound || dates.size() > kFieldBound) return false;
     }
     SetWindowTextA(hPole1, numbers.c_str());
     SetWindowTextA(hPole3, dates.c_str());
+    return true;
+}
+
+std::string TooManyDrawsText() {
+    return "Tylu losowań nie da się pokazać: pola mieszczą najwyżej " + std::to_string(kFieldBound) +
+           " znaków. Wpisz mniejszą liczbę losowań.";
 }
 
 }  // namespace
@@ -189,7 +201,10 @@ void LoadDrawHistory(HWND window, int command) {
         totalLines = static_cast<int>(allLines.size());
         int count = ReadCount();
         if (count < 1) return;
-        ShowLastLines(count);
+        if (!ShowLastLines(count)) {
+            MessageBoxA(window, TooManyDrawsText().c_str(), "Błąd", MB_ICONEXCLAMATION);
+            return;
+        }
         EnableControls(row.enablesAfterShowing, TRUE);
         return;
     }

@@ -244,6 +244,27 @@ TEST(LoadDrawHistory, MiniLottoLoadEnablesItsSearchAndResultsFileButtons) {
     EXPECT_EQ(TextOf(hPole1), "1,2,3,4,5");
 }
 
+// A window whose text no field may hold is not shown: the fields keep what they had, and a
+// smaller count still loads.
+TEST(LoadDrawHistory, AWindowPastTheFieldsBoundIsRefused) {
+    const std::string numbers = "1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,20,21,22,23,24,25,26,27";
+    std::string file;
+    for (int i = 0; i < 60000; ++i) file += "1. a " + numbers + "\n";
+    WorkFolder folder;
+    folder.write(kMultiMultiFile, file);
+    RunProgram(Then(ScreenOf(MultiMultiScreen).reach,
+                    {Type(54, "1"), Click(13), [] { SetWindowTextA(hPole4, ""); }, Type(54, "60000"),
+                     Click(13)}));
+    ASSERT_EQ(win32_test::messageBoxes().size(), 1u);
+    EXPECT_EQ(win32_test::messageBoxes()[0].caption, "Błąd");
+    EXPECT_NE(win32_test::messageBoxes()[0].text.find("Wpisz mniejszą liczbę"), std::string::npos);
+    EXPECT_EQ(TextOf(hPole1), numbers);
+    EXPECT_EQ(TextOf(hPole3), "1. a");
+    LoadMultiMulti("50000");
+    EXPECT_EQ(TextOf(hPole1).size(), 50000 * (numbers.size() + 2) - 2);
+    EXPECT_TRUE(win32_test::messageBoxes().empty());
+}
+
 // A load of another game shows that game's file, never the first game's lines.
 TEST(LoadDrawHistory, AnotherGameShowsItsOwnFile) {
     WorkFolder folder;
