@@ -16,7 +16,11 @@
 #include <string>
 #include <vector>
 
+#include "remote_window.h"
+
 namespace {
+
+using namespace remote;
 
 constexpr DWORD kPollMs = 5;
 constexpr DWORD kAnswerAgainMs = 500;
@@ -26,13 +30,6 @@ constexpr int kResultsField = 401;
 [[noreturn]] void Fail(const char* why) {
     std::printf("press_timer: %s\n", why);
     std::exit(2);
-}
-
-std::string TextOf(HWND window) {
-    LRESULT length = SendMessageA(window, WM_GETTEXTLENGTH, 0, 0);
-    std::vector<char> buffer(static_cast<std::size_t>(length) + 1);
-    LRESULT copied = SendMessageA(window, WM_GETTEXT, buffer.size(), reinterpret_cast<LPARAM>(buffer.data()));
-    return std::string(buffer.data(), static_cast<std::size_t>(copied));
 }
 
 // The host system's figure, read through Wine's drive of its root folder.
@@ -49,35 +46,6 @@ double PeakMegabytes(const char* unixPid) {
     return peak;
 }
 
-HWND FindDialog(HWND main) {
-    for (HWND dialog = FindWindowExA(NULL, NULL, "#32770", NULL); dialog;
-         dialog = FindWindowExA(NULL, dialog, "#32770", NULL)) {
-        if (GetWindow(dialog, GW_OWNER) == main && IsWindowVisible(dialog)) return dialog;
-    }
-    return NULL;
-}
-
-BOOL CALLBACK KeepNameField(HWND child, LPARAM found) {
-    char className[16] = "";
-    GetClassNameA(child, className, sizeof className);
-    if (GetDlgCtrlID(child) != 0x47C || _stricmp(className, "Edit") != 0) return TRUE;
-    *reinterpret_cast<HWND*>(found) = child;
-    return FALSE;
-}
-
-struct Message {
-    HWND window;
-    UINT message;
-    WPARAM wParam;
-    LPARAM lParam;
-};
-
-DWORD WINAPI SendFromThread(LPVOID parameter) {
-    const Message* m = static_cast<const Message*>(parameter);
-    SendMessageA(m->window, m->message, m->wParam, m->lParam);
-    return 0;
-}
-
 // Sends the message from a thread of its own and answers what the command shows meanwhile;
 // returns the texts of the message boxes. The step ends once the program answers again.
 std::vector<std::string> Send(HWND main, Message message, const std::string& fileName) {
@@ -89,13 +57,10 @@ std::vector<std::string> Send(HWND main, Message message, const std::string& fil
         if (GetTickCount() - start > kStepLimitMs) Fail("a step did not end");
         HWND dialog = FindDialog(main);
         if (!dialog) continue;
-        HWND name = NULL;
-        EnumChildWindows(dialog, KeepNameField, reinterpret_cast<LPARAM>(&name));
+        HWND name = NameField(dialog);
         std::string path;
         if (name) {
-            char folder[MAX_PATH] = "";
-            GetCurrentDirectoryA(MAX_PATH, folder);
-            path = std::string(folder) + "\\" + fileName;
+            path = WorkingFolder() + "\\" + fileName;
         } else {
             boxes.push_back(TextOf(GetDlgItem(dialog, 0xFFFF)));
         }
@@ -117,17 +82,6 @@ std::vector<std::string> Send(HWND main, Message message, const std::string& fil
     return boxes;
 }
 
-HWND WaitForMainWindow() {
-    for (int tries = 0; tries < 600; ++tries) {
-        if (HWND main = FindWindowA("WindowClass", NULL)) {
-            DWORD_PTR ignored;
-            if (SendMessageTimeoutA(main, WM_NULL, 0, 0, SMTO_NORMAL, 60000, &ignored)) return main;
-        }
-        Sleep(100);
-    }
-    Fail("no window of class WindowClass took messages within a minute");
-}
-
 Message Click(HWND main, int id) {
     return {main, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), reinterpret_cast<LPARAM>(GetDlgItem(main, id))};
 }
@@ -138,6 +92,7 @@ int main(int argc, char** argv) {
     if (argc < 2) Fail("usage: press_timer.exe UNIX_PID STEP...");
     const char* unixPid = argv[1];
     HWND main = WaitForMainWindow();
+    if (!main) Fail("no window of class WindowClass took messages within a minute");
     std::printf("%-16s %9s %14s %10s  %s\n", "step", "time [s]", "field bytes", "peak [MB]", "message");
     for (int i = 2; i < argc; ++i) {
         const std::string step = argv[i];

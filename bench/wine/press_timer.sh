@@ -9,31 +9,20 @@ set -euo pipefail
 exe="$1" timer="$2"
 shift 2
 repo="$(cd "$(dirname "$0")/../.." && pwd)"
-wine=/usr/lib/wine/wine64
-wineserver=/usr/lib/wine/wineserver
 
 # shellcheck source=../../tests/display/xvfb.sh
 source "$repo/tests/display/xvfb.sh" "$exe"
-stop_wine() {
-  if [ -n "${wine_env+set}" ]; then "${wine_env[@]}" "$wineserver" -k 2>/dev/null || true; fi
-  cleanup
-}
-trap stop_wine EXIT
+# shellcheck source=../../tests/wine/wine.sh
+source "$repo/tests/wine/wine.sh"
 
 folder="$work/folder"
-mkdir -p "$folder" "$work/locale" "$work/home"
+mkdir -p "$folder"
 install -m 644 "$repo/data/history/multi-multi.txt" "$folder/Multi Multi wyniki losowań.txt"
 install -m 644 "$repo/data/history/lotto.txt" "$folder/Lotto wyniki losowań.txt"
 install -m 644 "$repo/data/history/mini-lotto.txt" "$folder/Mini Lotto wyniki losowań.txt"
 for file in ${RESULTS_FILES:-}; do cp "$file" "$folder/"; done
 
-# Code page 1250 comes from a Polish locale, built privately.
-localedef -i pl_PL -f UTF-8 "$work/locale/pl_PL.UTF-8"
-wine_env=(env HOME="$work/home" WINEPREFIX="$work/prefix" WINEDEBUG=-all
-          WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
-          LOCPATH="$work/locale" LC_ALL=pl_PL.UTF-8)
-"${wine_env[@]}" "$wine" wineboot --init >"$work/wineboot.log" 2>&1
-"${wine_env[@]}" "$wineserver" -w
+make_wine_prefix
 start_xvfb
 (cd "$folder" && exec "${wine_env[@]}" "$wine" "$exe") >"$work/program.log" 2>&1 &
 program_pid=$!

@@ -14,10 +14,13 @@
 
 #include "download_faults.h"
 #include "file_steps.h"
+#include "remote_window.h"
 #include "report.h"
 #include "scenario.h"
 
 namespace {
+
+using namespace remote;
 
 constexpr DWORD kPollMs = 20;
 constexpr DWORD kStepLimitMs = 120000;  // the slowest search of the scenario takes well under that
@@ -30,15 +33,6 @@ void Print(const std::string& text) {
 [[noreturn]] void Fail(const std::string& why) {
     Print("driver: " + why + "\n");
     std::exit(2);
-}
-
-// Asked with WM_GETTEXT: for a window of another process GetWindowTextA only reads the title
-// that the system keeps, which is not an edit control's current text.
-std::string TextOf(HWND window) {
-    LRESULT length = SendMessageA(window, WM_GETTEXTLENGTH, 0, 0);
-    std::vector<char> buffer(static_cast<std::size_t>(length) + 1);
-    LRESULT copied = SendMessageA(window, WM_GETTEXT, buffer.size(), reinterpret_cast<LPARAM>(buffer.data()));
-    return std::string(buffer.data(), static_cast<std::size_t>(copied));
 }
 
 // In the order of the window's children, which is their creation order.
@@ -57,49 +51,6 @@ std::vector<scenario::ControlState> ReadControls(HWND main) {
                             place.top, place.right - place.left, place.bottom - place.top});
     }
     return controls;
-}
-
-// A message box or file dialog of the program, once it is up: a dialog owned by the main window.
-HWND FindDialog(HWND main) {
-    for (HWND dialog = FindWindowExA(NULL, NULL, "#32770", NULL); dialog;
-         dialog = FindWindowExA(NULL, dialog, "#32770", NULL)) {
-        if (GetWindow(dialog, GW_OWNER) == main && IsWindowVisible(dialog)) return dialog;
-    }
-    return NULL;
-}
-
-// A file dialog's name field: the edit in its combo box cmb13 (0x47C).
-BOOL CALLBACK KeepNameField(HWND child, LPARAM found) {
-    char className[16] = "";
-    GetClassNameA(child, className, sizeof className);
-    if (GetDlgCtrlID(child) != 0x47C || _stricmp(className, "Edit") != 0) return TRUE;
-    *reinterpret_cast<HWND*>(found) = child;
-    return FALSE;
-}
-
-HWND NameField(HWND dialog) {
-    HWND found = NULL;
-    EnumChildWindows(dialog, KeepNameField, reinterpret_cast<LPARAM>(&found));
-    return found;
-}
-
-std::string WorkingFolder() {
-    char folder[MAX_PATH] = "";
-    GetCurrentDirectoryA(MAX_PATH, folder);
-    return folder;
-}
-
-struct Message {
-    HWND window;
-    UINT message;
-    WPARAM wParam;
-    LPARAM lParam;
-};
-
-DWORD WINAPI SendFromThread(LPVOID parameter) {
-    const Message* m = static_cast<const Message*>(parameter);
-    SendMessageA(m->window, m->message, m->wParam, m->lParam);
-    return 0;
 }
 
 bool PastStepLimit(DWORD stepStart) { return GetTickCount() - stepStart > kStepLimitMs; }
@@ -211,20 +162,6 @@ std::vector<std::string> Play(HWND main, const scenario::Step& step) {
     return {};
 }
 
-HWND WaitForMainWindow() {
-    constexpr DWORD kWaitMs = 60000;
-    DWORD start = GetTickCount();
-    for (DWORD waited = 0; waited < kWaitMs; waited = GetTickCount() - start) {
-        if (HWND main = FindWindowA("WindowClass", NULL)) {
-            // Answered only once the program takes messages, that is after all of its start-up.
-            DWORD_PTR ignored;
-            if (SendMessageTimeoutA(main, WM_NULL, 0, 0, SMTO_NORMAL, kWaitMs - waited, &ignored)) return main;
-        }
-        Sleep(100);
-    }
-    Fail("no window of class WindowClass took messages within a minute");
-}
-
 // The close box, then the program's exit code.
 void CloseProgram(HWND main) {
     DWORD processId = 0;
@@ -245,6 +182,7 @@ int main(int argc, char** argv) {
     _setmode(_fileno(stdout), _O_BINARY);  // the same bytes as the native player: LF, code page 1250
     bool picture = argc > 1 && std::strcmp(argv[1], "--picture") == 0;
     HWND main = WaitForMainWindow();
+    if (!main) Fail("no window of class WindowClass took messages within a minute");
     std::vector<scenario::ControlState> controls = ReadControls(main);
     Print("== start\n" + scenario::DescribeAll(controls) + scenario::Describe(controls, {}));
     std::size_t index = 0;

@@ -8,16 +8,11 @@
 set -euo pipefail
 layer_player="$1" exe="$2" driver="$3" picture="${4:-}"
 repo="$(cd "$(dirname "$0")/../.." && pwd)"
-wine=/usr/lib/wine/wine64
-wineserver=/usr/lib/wine/wineserver
 
 # shellcheck source=../display/xvfb.sh
 source "$repo/tests/display/xvfb.sh" "$exe"
-stop_wine() {
-  if [ -n "${wine_env+set}" ]; then "${wine_env[@]}" "$wineserver" -k 2>/dev/null || true; fi
-  cleanup
-}
-trap stop_wine EXIT
+# shellcheck source=wine.sh
+source "$repo/tests/wine/wine.sh"
 
 ip link set lo up
 
@@ -94,17 +89,8 @@ touch "$served/requests.log"
 mv "$served/requests.log" "$work/layer.requests"
 serve_from_start
 
-# Wine takes code page 1250 from a Polish locale; the locale must exist, or Wine's file names
-# lose their non-ASCII letters and the history files cannot be opened. A private copy serves.
-mkdir -p "$work/locale" "$work/home"
-localedef -i pl_PL -f UTF-8 "$work/locale/pl_PL.UTF-8"
-wine_env=(env HOME="$work/home" WINEPREFIX="$work/prefix" WINEDEBUG=-all
-          WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
-          LOCPATH="$work/locale" LC_ALL=pl_PL.UTF-8)
-
 started=$EPOCHREALTIME
-"${wine_env[@]}" "$wine" wineboot --init >"$work/wineboot.log" 2>&1
-"${wine_env[@]}" "$wineserver" -w
+make_wine_prefix
 prefix_made=$EPOCHREALTIME
 start_xvfb
 (cd "$work/wine" && exec "${wine_env[@]}" "$wine" "$exe") >"$work/program.log" 2>&1 &
