@@ -14,6 +14,7 @@
 #include <wininet.h>
 
 #include "draw_history.h"
+#include "read_only.h"
 
 const char DownloadServer[] = LOTTO_DOWNLOAD_SERVER;
 
@@ -190,12 +191,6 @@ bool DownloadedWhole(const char* url, const char* temporary, const char* history
     return lines > 0 && lines >= formerLines;
 }
 
-// Windows' own replace would refuse a read-only file, Wine's replaces it: the program asks first.
-bool ReadOnly(const char* file) {
-    DWORD attributes = GetFileAttributesA(file);
-    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY);
-}
-
 }  // namespace
 
 // Into a temporary file in the current folder, beside the history files, which replaces the
@@ -203,7 +198,7 @@ bool ReadOnly(const char* file) {
 bool PobierzJedenPlik(HWND, const char* url, const char* file) {
     char temporary[MAX_PATH];
     if (!GetTempFileNameA(".", "lot", 0, temporary)) return false;
-    bool replaced = DownloadedWhole(url, temporary, file) && !ReadOnly(file) &&
+    bool replaced = DownloadedWhole(url, temporary, file) && !IsReadOnly(file) &&
                     MoveFileExA(temporary, file, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
     if (!replaced) DeleteFileA(temporary);
     return replaced;

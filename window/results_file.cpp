@@ -6,6 +6,7 @@
 #include <commdlg.h>
 #include <windows.h>
 
+#include "read_only.h"
 #include "results_field.h"
 
 namespace {
@@ -94,11 +95,9 @@ bool WriteWhole(const char* name, const char* bytes, DWORD length) {
 }
 
 // The text goes to a new file beside the target, which takes the target's name only once it is
-// complete on disk: a failure at any step leaves the former file as it was. A read-only target
-// stays too: Windows' replace would refuse it, Wine's replaces it, so the program asks first.
+// complete on disk: a failure at any step leaves the former file as it was, a read-only one too.
 bool WriteReplacing(const char* path, const char* bytes, DWORD length) {
-    DWORD attributes = GetFileAttributesA(path);
-    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY)) return false;
+    if (IsReadOnly(path)) return false;
     const std::string folder = FolderOf(path);
     char temporary[MAX_PATH];
     if (folder.empty() || !GetTempFileNameA(folder.c_str(), "wyn", 0, temporary)) return false;
