@@ -142,17 +142,15 @@ bool ShowLastLines(int count) {
     bool first = true;
     for (int i = totalLines > count ? totalLines - count : 0; i < totalLines; ++i) {
         const std::string& line = allLines[static_cast<std::size_t>(i)];
-        std::size_t firstSpace = line.find(' ');
-        if (firstSpace == std::string::npos) continue;
-        std::size_t secondSpace = line.find(' ', firstSpace + 1);
-        if (secondSpace == std::string::npos) continue;
+        const std::size_t numbersStart = DrawnNumbersStart(line);
+        if (numbersStart == std::string::npos) continue;
         if (!first) {
             numbers += kLineBreak;
             dates += kLineBreak;
         }
         first = false;
-        dates.append(line, 0, secondSpace);
-        numbers.append(line, secondSpace + 1, std::string::npos);
+        dates.append(line, 0, numbersStart - 1);
+        numbers.append(line, numbersStart, std::string::npos);
         if (numbers.size() > kFieldBound || dates.size() > kFieldBound) return false;
     }
     SetWindowTextA(hPole1, numbers.c_str());
@@ -183,6 +181,13 @@ HistoryRead ReadHistoryLines(const char* fileName, std::vector<std::string>& lin
     if (more) splitter.finish();
     bool closed = CloseHandle(file) != 0;
     return readWell && closed ? HistoryRead::whole : HistoryRead::cutShort;
+}
+
+std::size_t DrawnNumbersStart(const std::string& line) {
+    const std::size_t firstSpace = line.find(' ');
+    if (firstSpace == std::string::npos) return std::string::npos;
+    const std::size_t secondSpace = line.find(' ', firstSpace + 1);
+    return secondSpace == std::string::npos ? std::string::npos : secondSpace + 1;
 }
 
 void LoadDrawHistory(HWND window, int command) {

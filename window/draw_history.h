@@ -21,5 +21,9 @@ extern int totalLines;
 enum class HistoryRead { unopened, cutShort, whole };
 HistoryRead ReadHistoryLines(const char* fileName, std::vector<std::string>& lines);
 
+// Where a line's drawn numbers begin: after its second space; npos for a line with fewer spaces,
+// which holds no draw.
+std::size_t DrawnNumbersStart(const std::string& line);
+
 // 13 (Multi Multi), 25 (Mini Lotto), 36 (Lotto); the window owns the message box.
 void LoadDrawHistory(HWND window, int command);

@@ -1,5 +1,6 @@
 // Refreshing the draw-history files from a real HTTPS server on 127.0.0.1, which the test starts
 // with a certificate authority of its own. The program runs in a fresh folder.
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -16,44 +17,55 @@
 
 namespace {
 
-// In download order, as on disk (UTF-8) and as the server names them.
+// In download order, as on disk (UTF-8) and as the server names them, with the count of numbers
+// of a draw of the game.
 struct HistoryFile {
     const char* onDisk;
     const char* served;
+    int numbers;
 };
 
 const HistoryFile kHistoryFiles[] = {
-    {kMultiMultiFile, "Multi.txt"},
-    {kLottoFile, "Lotto.txt"},
-    {kMiniLottoFile, "MiniLotto.txt"},
+    {kMultiMultiFile, "Multi.txt", 20},
+    {kLottoFile, "Lotto.txt", 6},
+    {kMiniLottoFile, "MiniLotto.txt", 5},
 };
 
 const char kRequests[] = "//Multi.txt\n//Lotto.txt\n//MiniLotto.txt\n";
 
+// The game's numbers of one draw, from first on.
+std::string Numbers(const HistoryFile& file, int first) {
+    std::string numbers;
+    for (int n = first; n < first + file.numbers; ++n) numbers += (numbers.empty() ? "" : ",") + std::to_string(n);
+    return numbers;
+}
+
 // The draws here before the download: as many as a short real history has, so that a body cut
-// in half holds fewer lines.
+// in half holds fewer of them. Each ends in the server's name for the file.
 constexpr int kOldDraws = 10;
 
 std::string OldHistory(const HistoryFile& file) {
     std::string draws;
-    for (int i = 0; i < kOldDraws; ++i) draws += std::string("1. 31.12.2024 70,71,72 ") + file.served + "\r\n";
+    for (int i = 1; i <= kOldDraws; ++i)
+        draws += std::to_string(i) + ". 31.12.2024 " + Numbers(file, i) + " " + file.served + "\r\n";
     return draws;
 }
 
-// The old draws and new ones, with CR LF and bytes from 0x80 up, to show they arrive unchanged;
-// the last line holds no space, so "Wczytaj" shows only the two before it.
+// The old draws and two new ones, then bytes from 0x80 up, to show they arrive unchanged: that
+// last line holds no space, so it is no draw and "Wczytaj" shows only the two before it.
 std::string NewHistory(const HistoryFile& file) {
-    std::string bytes = OldHistory(file) + "1. 01.01.2025 1,2,3 " + file.served + "\r\n2. 02.01.2025 4,5,6\r\n";
+    std::string bytes = OldHistory(file) + "11. 01.01.2025 " + Numbers(file, 11) + " " + file.served +
+                        "\r\n12. 02.01.2025 " + Numbers(file, 12) + "\r\n";
     for (int byte = 0x80; byte <= 0xFF; ++byte) bytes += static_cast<char>(byte);
     return bytes;
 }
 
-constexpr int kNewLines = kOldDraws + 3;  // the last one without a line break
+constexpr int kNewDraws = kOldDraws + 2;
 
-// n lines, each ended as given, the last by lastEnd.
-std::string NumberedLines(int n, const std::string& end, const std::string& lastEnd) {
+// n draws of the game, each ended as given, the last by lastEnd.
+std::string NumberedDraws(const HistoryFile& file, int n, const std::string& end, const std::string& lastEnd) {
     std::string lines;
-    for (int i = 1; i <= n; ++i) lines += std::to_string(i) + ". 31.12.2024 1,2,3" + (i < n ? end : lastEnd);
+    for (int i = 1; i <= n; ++i) lines += std::to_string(i) + ". 31.12.2024 " + Numbers(file, 1) + (i < n ? end : lastEnd);
     return lines;
 }
 
@@ -173,15 +185,26 @@ void ExpectOneBox(bool success) {
 
 }  // namespace
 
-// What stands under a history file's name before the download, against the three lines of
-// the served file (the last without a line break).
-void OldHere(const std::string&) {}
-void MissingHere(const std::string& path) { std::filesystem::remove(path); }
-void EmptyHere(const std::string& path) { WriteBytes(path, ""); }
-void ReadOnlyHere(const std::string& path) { chmod(path.c_str(), 0444); }
-void MoreLinesHere(const std::string& path) { WriteBytes(path, NumberedLines(kNewLines + 1, "\r\n", "\r\n")); }
-void MoreOldMacLinesHere(const std::string& path) { WriteBytes(path, NumberedLines(kNewLines + 1, "\r", "")); }
-void AsManyLinesHere(const std::string& path) { WriteBytes(path, NumberedLines(kNewLines, "\n", "\n")); }
+// What stands under a history file's name before the download, against the twelve draws of
+// the served file.
+void OldHere(const HistoryFile&) {}
+void MissingHere(const HistoryFile& file) { std::filesystem::remove(file.onDisk); }
+void EmptyHere(const HistoryFile& file) { WriteBytes(file.onDisk, ""); }
+void ReadOnlyHere(const HistoryFile& file) { chmod(file.onDisk, 0444); }
+void MoreDrawsHere(const HistoryFile& file) { WriteBytes(file.onDisk, NumberedDraws(file, kNewDraws + 1, "\r\n", "\r\n")); }
+void MoreOldMacDrawsHere(const HistoryFile& file) { WriteBytes(file.onDisk, NumberedDraws(file, kNewDraws + 1, "\r", "")); }
+void AsManyDrawsHere(const HistoryFile& file) { WriteBytes(file.onDisk, NumberedDraws(file, kNewDraws, "\n", "\n")); }
+// Lines that read as no draw of the game: too few numbers, one out of its range, no date.
+void ManyLinesFewDrawsHere(const HistoryFile& file) {
+    std::string lines = NumberedDraws(file, kNewDraws - 1, "\r\n", "\r\n");
+    for (int i = 0; i < 10; ++i) {
+        lines += "1. 31.12.2024 1,2,3\r\n1. 31.12.2024 " + Numbers(file, 80) + "\r\n" + Numbers(file, 1) + "\r\n";
+    }
+    WriteBytes(file.onDisk, lines);
+}
+
+// The download's bounds made small, so that a body without end is soon past them.
+constexpr DownloadBounds kTestBounds = {1ul << 20, 3000};
 
 // One file's download goes wrong, by the server's answer (its .how, or connection.how for the
 // connection that the Multi Multi download opens first) or by what stands here; the others are
@@ -192,10 +215,16 @@ TEST_F(Download, EachFileIsReplacedOnlyByItsCompleteDownload) {
         const char* what;
         int file;
         const char* how;  // "connection ..." goes to connection.how
-        void (*here)(const std::string& path);
+        void (*here)(const HistoryFile& file);
         bool replaced[3];
         bool success;
+        const char* requests = nullptr;  // the server's log, where it differs from one request a file
     };
+    const std::string loop = [] {
+        std::string requests = "//Multi.txt\n";
+        for (int i = 0; i < 6; ++i) requests += "//Lotto.txt\n";  // the first and five redirects
+        return requests + "//MiniLotto.txt\n";
+    }();
     const Case cases[] = {
         {"all three served", -1, "", OldHere, {true, true, true}, true},
         {"Lotto missing on the server", 1, "missing", OldHere, {true, false, true}, false},
@@ -208,43 +237,87 @@ TEST_F(Download, EachFileIsReplacedOnlyByItsCompleteDownload) {
         {"Multi Multi stalls", 0, "stall", OldHere, {false, true, true}, false},
         {"Multi Multi stalls, its history empty here", 0, "stall", EmptyHere, {false, true, true}, false},
         {"Mini Lotto served empty", 2, "empty", OldHere, {true, true, false}, false},
-        {"Multi Multi's connection never answered", 0, "connection silent", OldHere, {false, true, true}, false},
+        {"Multi Multi's connection never answered", 0, "connection silent", OldHere, {false, true, true}, false,
+         "//Lotto.txt\n//MiniLotto.txt\n"},
         {"Multi Multi's server shows a certificate for another name", 0, "connection certificate wrong-name",
-         OldHere, {false, true, true}, false},
+         OldHere, {false, true, true}, false, "//Lotto.txt\n//MiniLotto.txt\n"},
         {"Multi Multi's server shows a self-signed certificate", 0, "connection certificate self-signed", OldHere,
-         {false, true, true}, false},
-        {"Lotto's history file read-only", 1, "", ReadOnlyHere, {true, false, true}, false},
-        {"Lotto's history here has more lines than the served one", 1, "", MoreLinesHere, {true, false, true},
+         {false, true, true}, false, "//Lotto.txt\n//MiniLotto.txt\n"},
+        {"Lotto redirected once, to https", 1, "redirect", OldHere, {true, true, true}, true,
+         "//Multi.txt\n//Lotto.txt\n/redirected/Lotto.txt\n//MiniLotto.txt\n"},
+        {"Lotto redirected to plain http", 1, "redirect-http", OldHere, {true, false, true}, false},
+        {"Lotto redirected to itself again and again", 1, "loop", OldHere, {true, false, true}, false,
+         loop.c_str()},
+        {"Multi Multi's body without end", 0, "endless", OldHere, {false, true, true}, false},
+        {"Multi Multi's body a byte at a time without end", 0, "trickle", OldHere, {false, true, true}, false},
+        {"Mini Lotto served as a web page longer than its history", 2, "html", OldHere, {true, true, false},
          false},
-        {"Lotto's history here has more lines, ended by lone CRs", 1, "", MoreOldMacLinesHere,
+        {"Lotto's history file read-only", 1, "", ReadOnlyHere, {true, false, true}, false},
+        {"Lotto's history here has more draws than the served one", 1, "", MoreDrawsHere, {true, false, true},
+         false},
+        {"Lotto's history here has more draws, ended by lone CRs", 1, "", MoreOldMacDrawsHere,
          {true, false, true}, false},
-        {"Multi Multi's history here has as many lines, the served last one unended", 0, "", AsManyLinesHere,
+        {"Multi Multi's history here has as many draws, the served last line unended", 0, "", AsManyDrawsHere,
+         {true, true, true}, true},
+        {"Mini Lotto's history here has more lines, but fewer draws", 2, "", ManyLinesFewDrawsHere,
          {true, true, true}, true},
         {"Mini Lotto's history missing here", 2, "", MissingHere, {true, true, true}, true},
         {"Mini Lotto's history empty here", 2, "", EmptyHere, {true, true, true}, true},
     };
+    const DownloadBounds programBounds = downloadBounds;
     for (const Layer& layer : kLayers) {
         for (const Case& c : cases) {
             SCOPED_TRACE(std::string(c.what) + ", " + layer.what);
             Restore();
             const std::string how = c.how;
-            std::string requests = kRequests;
             if (how.rfind("connection ", 0) == 0) {
                 WriteBytes(*served / "connection.how", how.substr(std::string("connection ").size()));
-                requests = "//Lotto.txt\n//MiniLotto.txt\n";
             } else if (how == "missing") {
                 std::filesystem::remove(*served / kHistoryFiles[c.file].served);
             } else if (!how.empty()) {
                 WriteBytes(*served / (std::string(kHistoryFiles[c.file].served) + ".how"), how);
             }
-            if (c.file >= 0) c.here(kHistoryFiles[c.file].onDisk);
+            if (c.file >= 0) c.here(kHistoryFiles[c.file]);
             const std::vector<std::string> before = DescribeHistory();
+            downloadBounds = kTestBounds;
             Refresh(server.port, *pki / "ca.pem", layer.laxAsWine);
+            downloadBounds = programBounds;
             ExpectOneBox(c.success);
-            EXPECT_EQ(Requests(), requests);
+            EXPECT_EQ(Requests(), c.requests ? c.requests : kRequests);
             ExpectHistory(c.replaced, before);
         }
     }
+}
+
+// The program asks for the newest files, from the server and from no cache between: the
+// layer, as Windows' library, then sends every request with the headers that say so.
+TEST_F(Download, EveryRequestAsksForTheNewestFile) {
+    Refresh(server.port, *pki / "ca.pem");
+    ExpectOneBox(true);
+    EXPECT_EQ(FileBytes(*served / "headers.log"),
+              "//Multi.txt pragma=no-cache cache-control=no-cache\n"
+              "//Lotto.txt pragma=no-cache cache-control=no-cache\n"
+              "//MiniLotto.txt pragma=no-cache cache-control=no-cache\n");
+}
+
+// Every line of the three real histories reads as a draw of its game: each replaces a file here
+// of as many draws as it has lines.
+TEST_F(Download, EveryLineOfTheRealHistoriesIsADraw) {
+    const char* const real[] = {"multi-multi.txt", "lotto.txt", "mini-lotto.txt"};
+    for (int i = 0; i < 3; ++i) {
+        const std::string bytes = FileBytes(std::string(LOTTO_DATA_DIR) + "/" + real[i]);
+        WriteBytes(*served / kHistoryFiles[i].served, bytes);
+        std::vector<std::string> lines;
+        for (std::size_t start = 0; start < bytes.size();) {
+            std::size_t end = std::min(bytes.find('\n', start), bytes.size());
+            lines.push_back(bytes.substr(start, end - start));
+            start = end + 1;
+        }
+        work.write(kHistoryFiles[i].onDisk, NumberedDraws(kHistoryFiles[i], static_cast<int>(lines.size()), "\r\n", ""));
+    }
+    Refresh(server.port, *pki / "ca.pem");
+    ExpectOneBox(true);
+    ExpectHistory({true, true, true}, {});
 }
 
 // Every file call of the download is made to fail in turn (the temporary name, the reading of
@@ -288,19 +361,20 @@ TEST_F(Download, AHistoryFileThatCannotBeReplacedFailsAlone) {
 
 // "Wczytaj" reads the downloaded file, also for the game that was loaded before the download.
 TEST_F(Download, WczytajAfterTheDownloadShowsTheNewDraws) {
+    const HistoryFile& multi = kHistoryFiles[0];
     RunProgram({Choose(1001), Click(14), Type(54, "1"), Click(13),
-                [] { EXPECT_EQ(TextOf(hPole1), "70,71,72 Multi.txt"); },
+                [&] { EXPECT_EQ(TextOf(hPole1), Numbers(multi, kOldDraws) + " Multi.txt"); },
                 Click(12), Click(15), UseServer(server.port, *pki / "ca.pem"), Click(81),
                 [] { EXPECT_EQ(TextOf(hPole1), "") << "the fields wait for the next load"; },
                 Click(14), Type(54, "3"), Click(13),
-                [] {
-                    EXPECT_EQ(TextOf(hPole1), "1,2,3 Multi.txt\r\n4,5,6");
-                    EXPECT_EQ(TextOf(hPole3), "1. 01.01.2025\r\n2. 02.01.2025");
+                [&] {
+                    EXPECT_EQ(TextOf(hPole1), Numbers(multi, 11) + " Multi.txt\r\n" + Numbers(multi, 12));
+                    EXPECT_EQ(TextOf(hPole3), "11. 01.01.2025\r\n12. 02.01.2025");
                 },
                 Click(12), Click(15), Click(38), Type(54, "2"), Click(36)});
     ExpectOneBox(true);
-    EXPECT_EQ(TextOf(hPole1), "4,5,6");
-    EXPECT_EQ(TextOf(hPole3), "2. 02.01.2025");
+    EXPECT_EQ(TextOf(hPole1), Numbers(kHistoryFiles[1], 12));
+    EXPECT_EQ(TextOf(hPole3), "12. 02.01.2025");
 }
 
 // The certificate must chain to a trusted authority and name the server's host; otherwise no
