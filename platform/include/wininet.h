@@ -1,5 +1,5 @@
-// The process-wide time-outs of the internet library under the URL download, for native builds
-// on our own platform layer.
+// The process-wide time-outs of the internet library under the URL download, and the option
+// that names a transfer's address, for native builds on our own platform layer.
 #pragma once
 
 #include <windows.h>

@@ -59,9 +59,9 @@ serve_from_start() {
   cp -a "$work/served-start" "$served"
 }
 serve_from_start
-# It serves until its standard input ends: this script holds the pipe open until it exits.
+# Plain http on port 80 takes the redirects to http. It serves until its standard input ends: this script holds the pipe open until it exits.
 mkfifo "$work/server.in"
-python3 "$repo/tests/window/https_server.py" "$pki/server.pem" "$pki/server.key" "$served" 443 \
+python3 "$repo/tests/window/https_server.py" "$pki/server.pem" "$pki/server.key" "$served" 443 80 \
   <"$work/server.in" >"$work/server.port" &
 pids+=($!)
 exec 7>"$work/server.in"
