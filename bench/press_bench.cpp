@@ -241,8 +241,9 @@ StepFigures TimeOpen(const std::string& name) {
     return timer.figures.front();
 }
 
-// The presses whose lists are longest: the help text's windows of Mini Lotto's two heavy
-// searches, and a window of one draw, over which "Wyszukaj 5 z 6" reaches the find-all cap.
+// Presses with long lists: Mini Lotto's two heaviest searches over windows where they find tens
+// and hundreds of thousands of sets, and a window of one draw, over which Multi Multi "Wyszukaj
+// 5 z 6" reaches the find-all cap.
 const Press kLongPresses[] = {
     {"ML Wyszukaj 3 z 4", 23, &kMiniLotto, 150},
     {"ML Wyszukaj 3 z 5", 24, &kMiniLotto, 100},
@@ -293,7 +294,7 @@ void runLongLists() {
     std::printf("\nGTK display under Xvfb (\"answers\": the window takes input again; memory: the window's "
                 "process):\n");
     for (const Press& press : kLongPresses) {
-        std::printf("%s over %d draws:\n", press.button, press.draws);
+        std::printf("%s over %d draw%s:\n", press.button, press.draws, press.draws == 1 ? "" : "s");
         RunOnGtk(GtkPressArguments(press, 1));
     }
     std::printf("%s over %d draw, twice in a row:\n", kCapReached.button, kCapReached.draws);
