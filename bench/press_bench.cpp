@@ -20,6 +20,7 @@
 #include "controls.h"
 #include "exhaustive_searches.h"
 #include "play_steps.h"
+#include "resident.h"
 #include "results_field.h"
 #include "search_commands.h"
 
@@ -75,39 +76,72 @@ const Press kPresses[] = {
 
 using Clock = std::chrono::steady_clock;
 
-// Runs the program through the load and the press, repeated, and returns the seconds of each
-// press; the steps run whenever the program waits for input, so a press ends at the first
-// wait after its click.
-std::vector<double> TimePresses(const Press& press, int times = 1) {
-    win32_test::reset();
-    std::vector<Clock::time_point> clicks;
-    std::vector<std::function<void()>> steps = {
-        [] { win32_test::chooseMenu(1001); },
-        [&] { win32_test::click(press.game->screenButton); },
-        [&] { win32_test::type(54, std::to_string(press.draws)); },
-        [&] { win32_test::click(press.game->load); },
-    };
-    for (int i = 0; i <= times; ++i) {
-        steps.push_back([&, i] {
-            clicks.push_back(Clock::now());
-            if (i < times) win32_test::click(press.id);
-        });
-    }
-    PlaySteps(steps);
-    std::vector<double> seconds;
-    for (std::size_t i = 1; i < clicks.size(); ++i)
-        seconds.push_back(std::chrono::duration<double>(clicks[i] - clicks[i - 1]).count());
-    return seconds;
-}
-
-double TimePress(const Press& press) { return TimePresses(press).front(); }
-
 std::size_t LineCount(const std::string& text) {
     if (text.empty()) return 0;
     std::size_t lines = 1;
     for (std::size_t i = 0; i + 1 < text.size(); ++i) lines += text[i] == '\n';
     return lines;
 }
+
+// What the user waits for in one timed step: from the click until the program waits for
+// input again, with the process's resident memory before it and at its peak.
+struct StepFigures {
+    double seconds = 0;
+    double residentBefore = 0, residentPeak = 0;  // MB
+    std::size_t fieldBytes = 0, fieldLines = 0;   // the results field's afterwards
+};
+
+// Makes steps that time what they do; a timed step ends when the next step starts.
+struct StepTimer {
+    std::vector<StepFigures> figures;
+    Clock::time_point started;
+    bool running = false;
+
+    std::function<void()> timed(std::function<void()> action) {
+        return [this, action] {
+            stop();
+            resetResidentPeak();
+            figures.push_back({});
+            figures.back().residentBefore = residentMegabytes("VmRSS:");
+            running = true;
+            started = Clock::now();
+            action();
+        };
+    }
+    std::function<void()> end() {
+        return [this] { stop(); };
+    }
+
+    void stop() {
+        if (!running) return;
+        StepFigures& f = figures.back();
+        f.seconds = std::chrono::duration<double>(Clock::now() - started).count();
+        f.residentPeak = residentMegabytes("VmHWM:");
+        const std::string results = win32_test::info(hPole2).text;
+        f.fieldBytes = results.size();
+        f.fieldLines = LineCount(results);
+        running = false;
+    }
+};
+
+// Runs the program through the load and the press, repeated, and returns each press's
+// figures; the steps run whenever the program waits for input.
+std::vector<StepFigures> TimePresses(const Press& press, int times = 1) {
+    win32_test::reset();
+    StepTimer timer;
+    std::vector<std::function<void()>> steps = {
+        [] { win32_test::chooseMenu(1001); },
+        [&] { win32_test::click(press.game->screenButton); },
+        [&] { win32_test::type(54, std::to_string(press.draws)); },
+        [&] { win32_test::click(press.game->load); },
+    };
+    for (int i = 0; i < times; ++i) steps.push_back(timer.timed([&] { win32_test::click(press.id); }));
+    steps.push_back(timer.end());
+    PlaySteps(steps);
+    return timer.figures;
+}
+
+double TimePress(const Press& press) { return TimePresses(press).front().seconds; }
 
 // A folder of its own holding the three history files, made the current one.
 std::string MakeWorkFolder() {
@@ -178,13 +212,13 @@ void FormatRows() {
     std::printf("MM Wyszukaj 5 z 6 over 1500 draws: %zu rows, %zu bytes; sprintf %.3f s, pieces %.3f s (%.1fx)%s\n",
                 all.rows.size(), byPieces.size(), sprintfTime.seconds, piecesTime.seconds,
                 sprintfTime.seconds / piecesTime.seconds, bySprintf == byPieces ? "" : "  DIFFERENT TEXTS");
-    const Measurement block = measure([&] { SearchBlock(9, draws, kFindAllRowCap); });
+    const Measurement block = measure([&] { SearchBlock(9, draws); });
     std::printf("its block of %zu rows, search and formatting into a growing text: %.3f s, peak heap %.0f MB "
                 "(the search alone into a list of rows: %.3f s)\n",
                 all.rows.size(), block.seconds, megabytes(block.peakHeapBytes), search.seconds);
 }
 
-// A results file of exactly that many bytes of search lines in the folder.
+// A results file of exactly that many bytes of search lines.
 void WriteResultsFile(const std::string& name, std::size_t bytes) {
     std::ofstream out(name, std::ios::binary);
     const std::string line = "1, 2, 3, 4, 5, 6\r\n";
@@ -193,37 +227,34 @@ void WriteResultsFile(const std::string& name, std::size_t bytes) {
     out << std::string(bytes - written, '7');
 }
 
-// Opens the file through the open dialog; returns the seconds and what the box said.
-double TimeOpen(const std::string& name, std::string& box) {
+// Opens the file through the open dialog on the Multi Multi screen.
+StepFigures TimeOpen(const std::string& name) {
     win32_test::reset();
     win32_test::setFileDialogHandler([&](const win32_test::FileDialogCall&) { return name; });
-    Clock::time_point clicked, done;
+    StepTimer timer;
     PlaySteps({
         [] { win32_test::chooseMenu(1001); },
         [] { win32_test::click(14); },
-        [&] {
-            clicked = Clock::now();
-            win32_test::click(44);
-        },
-        [&] { done = Clock::now(); },
+        timer.timed([] { win32_test::click(44); }),
+        timer.end(),
     });
-    box = win32_test::messageBoxes().empty() ? "" : win32_test::messageBoxes().front().text;
-    return std::chrono::duration<double>(done - clicked).count();
+    return timer.figures.front();
 }
 
-// The heavy presses on one draw, as the Windows program's check under Wine has them, each on a
-// fresh start; then the heaviest five times in a row, and the opening of large results files.
-const Press kOneDrawPresses[] = {
+// Presses with long lists: Mini Lotto's two heaviest searches over windows where they find tens
+// and hundreds of thousands of sets, and a window of one draw, over which Multi Multi "Wyszukaj
+// 5 z 6" reaches the find-all cap.
+const Press kLongPresses[] = {
+    {"ML Wyszukaj 3 z 4", 23, &kMiniLotto, 150},
+    {"ML Wyszukaj 3 z 5", 24, &kMiniLotto, 100},
     {"MM Wyszukaj 5 z 6", 9, &kMultiMulti, 1},
-    {"MM Wyszukaj 3 z 4", 4, &kMultiMulti, 1},
-    {"ML Wyszukaj 3 z 5", 24, &kMiniLotto, 1},
-    {"L Wyszukaj 3", 33, &kLotto, 1},
 };
+const Press& kCapReached = kLongPresses[2];
+constexpr std::size_t kOpenedFileBytes = std::size_t{50} << 20;
 
-void PrintPress(const char* what, int draws, double seconds, std::size_t heap) {
-    const std::string results = win32_test::info(hPole2).text;
-    std::printf("%-22s %6d %10zu %10zu %9.3f %9.0f\n", what, draws, LineCount(results), results.size(), seconds,
-                megabytes(heap));
+void PrintStep(const std::string& what, int draws, const StepFigures& f) {
+    std::printf("%-22s %6d %10zu %10zu %9.3f %12.0f %10.0f\n", what.c_str(), draws, f.fieldLines, f.fieldBytes,
+                f.seconds, f.residentBefore, f.residentPeak);
     std::fflush(stdout);
 }
 
@@ -235,47 +266,45 @@ void RunOnGtk(const std::string& arguments) {
     std::fflush(stdout);
 }
 
-void runCapped() {
+std::string GtkPressArguments(const Press& press, int times) {
+    return std::to_string(press.game->screenButton) + " " + std::to_string(press.game->load) + " " +
+           std::to_string(press.draws) + " " + std::to_string(press.id) + " " + std::to_string(times);
+}
+
+void runLongLists() {
     FormatRows();
     const std::string folder = MakeWorkFolder();
     const std::filesystem::path previous = std::filesystem::current_path();
     std::filesystem::current_path(folder);
-    std::printf("\nheadless display, every press capped at %zu rows, the results field at %zu bytes:\n",
-                kPressRowCap, kResultsFieldBound);
-    std::printf("%-22s %6s %10s %10s %9s %9s\n", "press", "draws", "lines", "chars", "time [s]", "heap [MB]");
-    std::vector<double> times;
-    for (const Press& press : kOneDrawPresses) {
-        Measurement m = measure([&] { times = TimePresses(press); });
-        PrintPress(press.button, press.draws, times.front(), m.peakHeapBytes);
-    }
-    const Press capped = {"MM Wyszukaj 5 z 6", 9, &kMultiMulti, 1500};
-    Measurement m = measure([&] { times = TimePresses(capped); });
-    PrintPress(capped.button, capped.draws, times.front(), m.peakHeapBytes);
-    constexpr int kTimes = 5;
-    m = measure([&] { times = TimePresses(kOneDrawPresses[0], kTimes); });
-    for (int i = 0; i < kTimes; ++i) {
-        const std::string what = std::string(kOneDrawPresses[0].button) + " #" + std::to_string(i + 1);
-        std::printf("%-22s %6d %10s %10s %9.3f\n", what.c_str(), 1, "", "", times[i]);
-    }
-    PrintPress("  after the five", 1, 0, m.peakHeapBytes);
+    std::printf("\nheadless display; a press shows every set its search returns, the find-all cap is %zu rows, "
+                "the results field holds at most %zu bytes:\n",
+                kFindAllRowCap, kResultsFieldBound);
+    std::printf("%-22s %6s %10s %10s %9s %12s %10s\n", "step", "draws", "lines", "chars", "time [s]",
+                "before [MB]", "peak [MB]");
+    for (const Press& press : kLongPresses) PrintStep(press.button, press.draws, TimePresses(press).front());
+    const std::vector<StepFigures> twice = TimePresses(kCapReached, 2);
+    for (std::size_t i = 0; i < twice.size(); ++i)
+        PrintStep(std::string(kCapReached.button) + " #" + std::to_string(i + 1), kCapReached.draws, twice[i]);
+    WriteResultsFile("wyniki.txt", kOpenedFileBytes);
+    const std::string opened = (std::filesystem::current_path() / "wyniki.txt").string();
+    PrintStep("open a 50 MB file", 0, TimeOpen(opened));
     if (!win32_test::messageBoxes().empty())
         std::printf("  refused with: %s\n", win32_test::messageBoxes().front().text.c_str());
-    for (std::size_t bytes : {kResultsFieldBound, std::size_t{100} << 20}) {
-        WriteResultsFile("wyniki.txt", bytes);
-        std::string box;
-        const double seconds = TimeOpen("wyniki.txt", box);
-        std::printf("open a %zu-byte results file: %.3f s, field %zu bytes%s%s\n", bytes, seconds,
-                    win32_test::info(hPole2).text.size(), box.empty() ? "" : ", refused: ", box.c_str());
+
+    std::printf("\nGTK display under Xvfb (\"answers\": the window takes input again; memory: the window's "
+                "process):\n");
+    for (const Press& press : kLongPresses) {
+        std::printf("%s over %d draw%s:\n", press.button, press.draws, press.draws == 1 ? "" : "s");
+        RunOnGtk(GtkPressArguments(press, 1));
     }
+    std::printf("%s over %d draw, twice in a row:\n", kCapReached.button, kCapReached.draws);
+    RunOnGtk(GtkPressArguments(kCapReached, 2));
+    std::printf("open a 50 MB results file:\n");
+    RunOnGtk("open 14 44 '" + opened + "'");
     std::filesystem::current_path(previous);
     std::filesystem::remove_all(folder);
-
-    std::printf("\nGTK display under Xvfb, MM Wyszukaj 5 z 6 over 1500 draws (window's peak resident memory):\n");
-    RunOnGtk("14 13 1500 9 1");
-    std::printf("the same over 1 draw, five times in a row:\n");
-    RunOnGtk("14 13 1 9 5");
 }
 
-const BenchSection cappedSection("capped press", &runCapped);
+const BenchSection longListsSection("long lists", &runLongLists);
 
 }  // namespace

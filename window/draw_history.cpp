@@ -4,7 +4,6 @@
 #include <cstddef>
 
 #include "controls.h"
-#include "results_field.h"
 
 const char kMultiMultiHistoryFile[] = "Multi Multi wyniki losowań.txt";
 const char kLottoHistoryFile[] = "Lotto wyniki losowań.txt";
@@ -34,9 +33,9 @@ const HistoryRow kHistoryRows[] = {
 
 const char kLineBreak[] = "\r\n";
 constexpr int kCountFieldSize = 20;
-// No search reads more of the drawn numbers than this, and the edit control lays out a longer
-// text for as long as it lays out a results field past its bound.
-constexpr std::size_t kFieldBound = kResultsFieldBound;
+// A window of draws past this is refused: it holds more than any search reads (the largest read
+// count is 4,000,000), so the draws past the read would be shown and never searched.
+constexpr std::size_t kFieldBound = 4'000'000;
 
 // Real draw lines are under 100 bytes; a longer line is no draw, and the fields' word-wrapped
 // layout of one enormous line would freeze the window, so it is left out like a line without

@@ -3,9 +3,9 @@
 
 #include <cstddef>
 
-// Every change of the results field rewrites its whole text, which the Windows edit control
-// lays out anew: under Wine that takes about 2 s a megabyte (a 16 MB field took 25 s, a 100 MB
-// file two minutes). Near this bound a press answers there in about 6 s and opening a file
-// of this size takes 11 s; an append or an open past it is refused with a message, the field
-// unchanged. Far below the int range of the field's length, so no length can overflow.
-constexpr std::size_t kResultsFieldBound = 4'000'000;
+// Every change of the results field reads and rewrites its whole text, so a press near this
+// bound holds about three times the field's text for a moment. 256 MB takes five of the largest
+// blocks a press makes (2,000,000 rows of "Wyszukaj 5 z 6", about 46 MB) and stays far below
+// the int range of the field's length, so no length can overflow. An append or an open past it
+// is refused with a message, the field unchanged.
+constexpr std::size_t kResultsFieldBound = std::size_t{256} << 20;

@@ -38,7 +38,7 @@ std::optional<Failure> ReadInto(HWND field, HANDLE file) {
     DWORD sizeHigh = 0;
     const DWORD size = GetFileSize(file, &sizeHigh);
     if (size == INVALID_FILE_SIZE) return kLoadFailed;
-    // Checked before anything is read: the field could not show such a text in reasonable time.
+    // Checked before anything is read, so that a file too large for the field takes no memory.
     if (sizeHigh != 0 || size > kResultsFieldBound) return FileTooLarge();
     char* block = static_cast<char*>(GlobalAlloc(GPTR, size + 1));
     if (!block) return kLoadFailed;

@@ -144,21 +144,20 @@ const SearchRow* FindSearchRow(int command) {
 const char kLineBreak[] = "\r\n";
 
 // Gathers the sets of one press into its block and tells the search when the block is
-// complete: after one set, at the character limit, or at the row cap.
+// complete: after one set, at the character limit, or at the find-all searches' row cap, where
+// a search's own list would be cut too.
 struct BlockBuilder {
-    BlockBuilder(const SearchRow& searchRow, std::size_t cap)
-        : row(searchRow), format(ParseSetFormat(searchRow.format)), rowCap(cap) {}
+    explicit BlockBuilder(const SearchRow& searchRow) : row(searchRow), format(ParseSetFormat(searchRow.format)) {}
 
     const SearchRow& row;
     const SetFormat format;
-    const std::size_t rowCap;
     std::string text;
     std::size_t sets = 0;
     bool cut = false;
 
     // Returns whether the search should go on.
     bool add(const Number* set, std::size_t size) {
-        if (sets == rowCap) {
+        if (sets == kFindAllRowCap) {
             cut = true;
             return false;
         }
@@ -196,8 +195,8 @@ struct BlockBuilder {
     }
 };
 
-std::string RunSearch(const SearchRow& row, const DrawLineList& lines, std::size_t rowCap) {
-    BlockBuilder block(row, rowCap);
+std::string RunSearch(const SearchRow& row, const DrawLineList& lines) {
+    BlockBuilder block(row);
     if (row.search.kind) {
         const ExhaustiveKind& kind = *row.search.kind;
         forEachNeverAppeared(collectAppeared(kind, lines), kind.setSize, [&](const Number* set) {
@@ -301,9 +300,9 @@ std::vector<const char*> SetFormats() {
     return formats;
 }
 
-std::string SearchBlock(int command, const DrawLineList& lines, std::size_t rowCap) {
+std::string SearchBlock(int command, const DrawLineList& lines) {
     const SearchRow* row = FindSearchRow(command);
-    return row ? RunSearch(*row, lines, rowCap) : std::string();
+    return row ? RunSearch(*row, lines) : std::string();
 }
 
 void SearchCommand(HWND window, int command) {
@@ -311,7 +310,7 @@ void SearchCommand(HWND window, int command) {
     if (!row) return;
     LockOtherButtons(*row);
     const DrawLineList lines = ReadDrawLines(row->readCount);
-    if (!AppendToResults(RunSearch(*row, lines, kPressRowCap)))
+    if (!AppendToResults(RunSearch(*row, lines)))
         MessageBoxA(window, TooLargeForResultsText().c_str(), "Błąd", MB_ICONEXCLAMATION);
     if (row->touchesResultsFile) EnableControls(row->group->resultsFile, TRUE);
 }
@@ -350,7 +349,7 @@ DrawLineList SplitIntoDrawLines(const std::string& text) {
     return lines;
 }
 
-bool AppendToResults(const std::string& block) {
+bool AppendToResults(std::string block) {
     // A length that the field could not count is no empty field.
     const int length = GetWindowTextLengthA(hPole2);
     if (length < 0) return false;
@@ -361,11 +360,16 @@ bool AppendToResults(const std::string& block) {
         SetWindowTextA(hPole2, block.c_str());
         return true;
     }
-    std::string text(old + 1, '\0');
+    // Reserved once, and the block let go before the field copies the new text: at most the
+    // field's old text and two copies of the new one are held at a time.
+    std::string text;
+    text.reserve(old + joiner + block.size());
+    text.resize(old + 1);
     const int copied = GetWindowTextA(hPole2, &text[0], length + 1);
     text.resize(copied > 0 ? static_cast<std::size_t>(copied) : 0);
     if (!text.empty()) text += kLineBreak;
     text += block;
+    std::string().swap(block);
     SetWindowTextA(hPole2, text.c_str());
     return true;
 }

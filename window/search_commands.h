@@ -10,18 +10,14 @@
 
 #include "draw_lines.h"
 
-// The most sets one press appends; a longer list ends with the line "Lista przerwana po 50000
-// zestawach.". The Windows edit control lays out its whole text on every change, about 30,000
-// lines a second under Wine, so a press of this many lines answers within about two seconds
-// there. The searches themselves keep their own, far larger cap.
-constexpr std::size_t kPressRowCap = 50'000;
-
 // 1-11, 16, 41, 42 (Multi Multi), 20-24 (Mini Lotto), 30-35 (Lotto); any other id does nothing.
-// A block that the results field cannot take is refused with a message box owned by window.
+// A press appends every set its search returns; a list that the find-all search cut at its
+// cap (kFindAllRowCap) ends with the line "Lista przerwana po 2000000 zestawach.". A block that
+// the results field cannot take is refused with a message box owned by window.
 void SearchCommand(HWND window, int command);
 
-// The block that the command's press appends for these draws, cut after rowCap sets.
-std::string SearchBlock(int command, const DrawLineList& lines, std::size_t rowCap = kPressRowCap);
+// The block that the command's press appends for these draws.
+std::string SearchBlock(int command, const DrawLineList& lines);
 
 // The draws of the drawn-numbers field, of which at most readCount - 1 characters are read.
 DrawLineList ReadDrawLines(int readCount);
@@ -30,8 +26,9 @@ DrawLineList ReadDrawLines(int readCount);
 DrawLineList SplitIntoDrawLines(const std::string& text);
 
 // Appends the block to the results field, on a new line when the field holds text. Returns
-// false, the field unchanged, when the text would pass the field's bound.
-bool AppendToResults(const std::string& block);
+// false, the field unchanged, when the text would pass the field's bound. The block is taken
+// by value so that it can be let go before the field copies the new text.
+bool AppendToResults(std::string block);
 
 // A row's printf-style format of one set, read once: the literal text before each "%d" (or
 // "% d", the blank flag) and after the last.

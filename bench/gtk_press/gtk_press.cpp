@@ -1,14 +1,16 @@
 // One search press on the GTK display, timed as the user waits for it: the real program loads
 // a window of draws with "Wczytaj", then the press runs and the results field shows its block.
+// Or the opening of a results file, timed from the file's choice in the dialog.
 // Run under a display (bench/gtk_press.sh starts Xvfb) in a folder holding the history files.
 // Prints a line per press: its handler, until the window shows the result and takes input
 // again, until the text view has laid out every line, and the process's peak memory.
 //
 // Usage: lotto_gtk_press SCREEN_BUTTON LOAD_BUTTON DRAWS SEARCH_BUTTON [PRESSES]
+//        lotto_gtk_press open SCREEN_BUTTON OPEN_BUTTON FILE
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
+#include <cstring>
 #include <functional>
 #include <string>
 #include <vector>
@@ -19,6 +21,7 @@
 #include "controls.h"
 #include "core.h"
 #include "gtk_display.h"
+#include "resident.h"
 
 namespace {
 
@@ -33,18 +36,10 @@ struct Press {
 std::vector<std::function<void()>> steps;
 std::size_t nextStep = 0;
 std::vector<Press> presses;
+std::string fileToOpen;  // UTF-8, the answer of every file dialog
 
 double seconds(Clock::time_point from, Clock::time_point to) {
     return std::chrono::duration<double>(to - from).count();
-}
-
-// The kernel's figure of this process's resident memory: "VmHWM" its peak, "VmRSS" now.
-double residentMegabytes(const char* key) {
-    std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);) {
-        if (line.rfind(key, 0) == 0) return std::atof(line.c_str() + std::string(key).size() + 1) / 1024.0;
-    }
-    return 0;
 }
 
 HWND mainWindow() { return w32::findWindow(hPole1)->parent; }
@@ -69,15 +64,40 @@ void onAfterPaint(GdkFrameClock*, gpointer) {
     g_idle_add_full(G_PRIORITY_DEFAULT, markAnswering, nullptr, nullptr);
 }
 
-// A message box runs a loop of its own, in which the steps go on: it is answered with OK first.
-bool answerMessageBox() {
+// The file is chosen once the dialog shows it chosen (it reads its folder in the background);
+// the open is timed from then on, the dialog's own time being the user's.
+void answerFileDialog(GtkWidget* dialog) {
+    GtkFileChooser* chooser = GTK_FILE_CHOOSER(dialog);
+    if (!g_object_get_data(G_OBJECT(dialog), "asked")) {
+        g_object_set_data(G_OBJECT(dialog), "asked", dialog);
+        gtk_file_chooser_set_filename(chooser, fileToOpen.c_str());
+        return;
+    }
+    gchar* chosen = gtk_file_chooser_get_filename(chooser);
+    const bool ready = chosen && fileToOpen == chosen;
+    g_free(chosen);
+    if (!ready) return;
+    presses.back().clicked = Clock::now();
+    presses.back().waitingForPaint = true;
+    gtk_dialog_response(GTK_DIALOG(dialog), GTK_RESPONSE_ACCEPT);
+    g_idle_add_full(G_PRIORITY_HIGH, markHandled, nullptr, nullptr);
+}
+
+// A dialog runs a loop of its own, in which the steps go on: a file dialog gets the file, a
+// message box is answered with OK.
+bool answerDialog() {
     GList* windows = gtk_window_list_toplevels();
     bool answered = false;
     for (GList* w = windows; w; w = w->next) {
-        if (!GTK_IS_DIALOG(w->data) || !gtk_widget_get_visible(GTK_WIDGET(w->data))) continue;
-        gtk_dialog_response(GTK_DIALOG(w->data), IDOK);
-        if (!presses.empty()) presses.back().refused = true;
+        GtkWidget* dialog = GTK_WIDGET(w->data);
+        if (!GTK_IS_DIALOG(dialog) || !gtk_widget_get_visible(dialog)) continue;
         answered = true;
+        if (GTK_IS_FILE_CHOOSER(dialog)) {
+            answerFileDialog(dialog);
+            continue;
+        }
+        gtk_dialog_response(GTK_DIALOG(dialog), IDOK);
+        if (!presses.empty()) presses.back().refused = true;
     }
     g_list_free(windows);
     return answered;
@@ -86,7 +106,7 @@ bool answerMessageBox() {
 // Runs the next step whenever nothing else is pending: the program waits for input, the
 // display has drawn and laid out all it had to.
 gboolean runNextStep(gpointer) {
-    if (answerMessageBox()) return G_SOURCE_CONTINUE;
+    if (answerDialog()) return G_SOURCE_CONTINUE;
     if (nextStep < steps.size()) {
         steps[nextStep++]();
         return G_SOURCE_CONTINUE;
@@ -96,16 +116,17 @@ gboolean runNextStep(gpointer) {
 
 void click(HWND* button) { w32::userClick(*button); }
 
+// A press whose handler shows a file dialog is timed from the dialog's answer instead.
 void startPress(HWND* button) {
     if (presses.empty()) {
         GdkFrameClock* clock = gtk_widget_get_frame_clock(GTK_WIDGET(w32::gtkWindowOf(mainWindow())));
         g_signal_connect(clock, "after-paint", G_CALLBACK(onAfterPaint), nullptr);
     }
     presses.push_back({});
-    presses.back().waitingForPaint = true;
+    presses.back().waitingForPaint = fileToOpen.empty();
     presses.back().clicked = Clock::now();
     click(button);
-    g_idle_add_full(G_PRIORITY_HIGH, markHandled, nullptr, nullptr);
+    if (fileToOpen.empty()) g_idle_add_full(G_PRIORITY_HIGH, markHandled, nullptr, nullptr);
 }
 
 HWND* buttonById(int id) {
@@ -114,7 +135,7 @@ HWND* buttonById(int id) {
                          &hPrzycisk14, &hPrzycisk16, &hPrzycisk20, &hPrzycisk21, &hPrzycisk22, &hPrzycisk23,
                          &hPrzycisk24, &hPrzycisk25, &hPrzycisk27, &hPrzycisk30, &hPrzycisk31, &hPrzycisk32,
                          &hPrzycisk33, &hPrzycisk34, &hPrzycisk35, &hPrzycisk36, &hPrzycisk38, &hPrzycisk41,
-                         &hPrzycisk42}) {
+                         &hPrzycisk42, &hPrzycisk44}) {
         if (*button && GetDlgCtrlID(*button) == id) return button;
     }
     std::fprintf(stderr, "no button %d\n", id);
@@ -143,26 +164,32 @@ void report(double memoryBefore) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    const bool open = argc == 5 && std::strcmp(argv[1], "open") == 0;
     if (argc < 5) {
-        std::fprintf(stderr, "usage: %s SCREEN_BUTTON LOAD_BUTTON DRAWS SEARCH_BUTTON [PRESSES]\n", argv[0]);
+        std::fprintf(stderr, "usage: %s SCREEN_BUTTON LOAD_BUTTON DRAWS SEARCH_BUTTON [PRESSES]\n"
+                             "       %s open SCREEN_BUTTON OPEN_BUTTON FILE\n", argv[0], argv[0]);
         return 2;
     }
     if (!gtk_init_check(&argc, &argv)) {
         std::fprintf(stderr, "no display\n");
         return 1;
     }
-    const int screen = std::atoi(argv[1]), load = std::atoi(argv[2]), search = std::atoi(argv[4]);
-    const std::string draws = argv[3];
-    const int count = argc > 5 ? std::atoi(argv[5]) : 1;
     double memoryBefore = 0;
-    steps = {
-        [] { w32::userChooseMenu(mainWindow(), 1001); },
-        [=] { click(buttonById(screen)); },
-        [=] { w32::userType(hPole4, draws); },
-        [=] { click(buttonById(load)); },
-        [&] { memoryBefore = residentMegabytes("VmRSS:"); },
-    };
-    for (int i = 0; i < count; ++i) steps.push_back([=] { startPress(buttonById(search)); });
+    steps = {[] { w32::userChooseMenu(mainWindow(), 1001); }};
+    const auto measureFromHere = [&] { memoryBefore = residentMegabytes("VmRSS:"); };
+    if (open) {
+        const int screen = std::atoi(argv[2]), button = std::atoi(argv[3]);
+        fileToOpen = argv[4];
+        steps.insert(steps.end(), {[=] { click(buttonById(screen)); }, measureFromHere,
+                                   [=] { startPress(buttonById(button)); }});
+    } else {
+        const int screen = std::atoi(argv[1]), load = std::atoi(argv[2]), search = std::atoi(argv[4]);
+        const std::string draws = argv[3];
+        const int count = argc > 5 ? std::atoi(argv[5]) : 1;
+        steps.insert(steps.end(), {[=] { click(buttonById(screen)); }, [=] { w32::userType(hPole4, draws); },
+                                   [=] { click(buttonById(load)); }, measureFromHere});
+        for (int i = 0; i < count; ++i) steps.push_back([=] { startPress(buttonById(search)); });
+    }
     steps.push_back([&] {
         report(memoryBefore);
         w32::userClose(mainWindow());

@@ -6,7 +6,8 @@
 // Usage: press_timer.exe UNIX_PID STEP...
 //   menu ID | click ID | count N   untimed steps: a menu item, a button, the count field
 //   press ID                        a timed click
-//   open ID FILE                    a timed click whose file dialog is answered with FILE
+//   open ID FILE                    a click whose file dialog is answered with FILE, timed from
+//                                   the dialog's closing
 // UNIX_PID is the program's process as the host system numbers it, for its peak memory.
 #include <windows.h>
 
@@ -46,9 +47,17 @@ double PeakMegabytes(const char* unixPid) {
     return peak;
 }
 
+LARGE_INTEGER Now() {
+    LARGE_INTEGER now;
+    QueryPerformanceCounter(&now);
+    return now;
+}
+
 // Sends the message from a thread of its own and answers what the command shows meanwhile;
-// returns the texts of the message boxes. The step ends once the program answers again.
-std::vector<std::string> Send(HWND main, Message message, const std::string& fileName) {
+// returns the texts of the message boxes, and in fileChosen when the last file dialog closed.
+// The step ends once the program answers again.
+std::vector<std::string> Send(HWND main, Message message, const std::string& fileName,
+                              LARGE_INTEGER* fileChosen = nullptr) {
     std::vector<std::string> boxes;
     HANDLE thread = CreateThread(NULL, 0, SendFromThread, &message, 0, NULL);
     if (!thread) Fail("no thread for a step");
@@ -73,6 +82,7 @@ std::vector<std::string> Send(HWND main, Message message, const std::string& fil
             if (GetTickCount() - start > kStepLimitMs) Fail("a dialog did not close");
             Sleep(kPollMs);
         }
+        if (name && fileChosen) *fileChosen = Now();
     }
     CloseHandle(thread);
     // The program takes a message again: the edit control lays out its text inside the
@@ -110,11 +120,10 @@ int main(int argc, char** argv) {
                 if (i + 1 >= argc) Fail("open without its file");
                 file = argv[++i];
             }
-            LARGE_INTEGER frequency, start, end;
+            LARGE_INTEGER frequency, start = Now();
             QueryPerformanceFrequency(&frequency);
-            QueryPerformanceCounter(&start);
-            std::vector<std::string> boxes = Send(main, Click(main, id), file);
-            QueryPerformanceCounter(&end);
+            std::vector<std::string> boxes = Send(main, Click(main, id), file, &start);
+            LARGE_INTEGER end = Now();
             double seconds = static_cast<double>(end.QuadPart - start.QuadPart) / frequency.QuadPart;
             LRESULT length = SendMessageA(GetDlgItem(main, kResultsField), WM_GETTEXTLENGTH, 0, 0);
             std::printf("%-5s %-10d %9.2f %14lld %10.0f  %s\n", step.c_str(), id, seconds,

@@ -12,6 +12,7 @@
 
 #include "controls.h"
 #include "disk.h"
+#include "long_text.h"
 #include "program_run.h"
 #include "results_field.h"
 #include "results_file.h"
@@ -307,7 +308,7 @@ void MakeResultsFile(const std::string& path, std::uint64_t size, bool sparse) {
 }
 
 const char kFileTooLargeText[] =
-    "Plik jest za duży dla pola „Najdłużej oczekiwane zestawy”, które mieści najwyżej 4000000 znaków, "
+    "Plik jest za duży dla pola „Najdłużej oczekiwane zestawy”, które mieści najwyżej 268435456 znaków, "
     "więc nie został otwarty.";
 
 }  // namespace
@@ -319,8 +320,8 @@ TEST(ResultsFile, AFileLargerThanTheFieldIsRefused) {
     struct Case { const char* what; std::uint64_t size; bool sparse; bool opens; };
     const Case cases[] = {
         {"at the bound", kResultsFieldBound, false, true},
-        {"one byte more", kResultsFieldBound + 1, false, false},
-        {"100 MB", std::uint64_t{100} << 20, true, false},
+        {"one byte more", kResultsFieldBound + 1, true, false},
+        {"1 GB", std::uint64_t{1} << 30, true, false},
         {"2.2 GB, past the int range", 2'200'000'000, true, false},
         // Its size's low 32 bits alone would read as a file of 1,000 bytes.
         {"4 GB and 1,000 bytes", (std::uint64_t{1} << 32) + 1000, true, false},
@@ -332,7 +333,7 @@ TEST(ResultsFile, AFileLargerThanTheFieldIsRefused) {
         RunProgram(On(MultiMultiScreen, {SetResults("dawne"), AnswerDialogs(folder / "wyniki.txt"), Click(44)}));
         if (c.opens) {
             ExpectNoMessage();
-            EXPECT_EQ(Results(), FileBytes(folder / "wyniki.txt"));
+            EXPECT_TRUE(SameText(Results(), FileBytes(folder / "wyniki.txt")));
             continue;
         }
         EXPECT_EQ(Results(), "dawne");

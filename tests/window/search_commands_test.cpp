@@ -11,7 +11,10 @@
 #include <win32_test.h>
 
 #include "controls.h"
+#include "disk.h"
 #include "exhaustive.h"
+#include "exhaustive_searches.h"
+#include "long_text.h"
 #include "program_run.h"
 #include "random_source.h"
 #include "results_field.h"
@@ -121,6 +124,12 @@ UserStep SetField(HWND* field, const std::string& text) {
     return [field, text] { SetWindowTextA(*field, text.c_str()); };
 }
 
+// The same for a text of hundreds of megabytes, which the step only refers to: the steps are
+// copied on their way to the program.
+UserStep SetFieldTo(HWND* field, const std::string& text) {
+    return [field, &text] { SetWindowTextA(*field, text.c_str()); };
+}
+
 std::vector<UserStep> PressOn(const Game& game, const std::string& drawn, std::initializer_list<UserStep> presses) {
     std::vector<UserStep> steps = ScreenOf(game.screen).reach;
     steps.push_back(SetField(&hPole1, drawn));
@@ -182,6 +191,8 @@ TEST(SearchCommand, FindAllOverNoDrawsListsEverySet) {
     const Case cases[] = {
         {&kMiniLotto, 21, 861, "1, 2\r\n", "41, 42\r\n"},
         {&kMiniLotto, 22, 11480, "1, 2, 3\r\n", "\r\n40, 41, 42"},
+        {&kMiniLotto, 23, 111930, "1, 2, 3, 4\r\n", "\r\n39, 40, 41, 42"},
+        {&kMiniLotto, 24, 850668, "1, 2, 3, 4, 5\r\n", "\r\n38, 39, 40, 41, 42"},
         {&kLotto, 33, 18424, "1,2,3\r\n", "\r\n47,48,49\r\n"},
     };
     for (const Case& c : cases) {
@@ -192,6 +203,34 @@ TEST(SearchCommand, FindAllOverNoDrawsListsEverySet) {
         EXPECT_EQ(text.substr(text.size() - std::string(c.last).size()), c.last);
         std::size_t breaks = std::count(text.begin(), text.end(), '\n');
         EXPECT_EQ(breaks + (text.back() == '\n' ? 0 : 1), c.sets);
+    }
+}
+
+// Over the real Mini Lotto draws that "Wczytaj" shows, a press appends the whole list of its
+// search, however long: every set, in the search's order, each on a line of its own.
+TEST(SearchCommand, APressShowsEverySetItsSearchReturns) {
+    struct Case {
+        int id;
+        const char* draws;
+        CombinationList (*search)(const DrawLineList&);
+        std::size_t sets;
+    };
+    const Case cases[] = {
+        {23, "150", findAllNeverAppearedQuad3from4AnyOrder42_tripleg, 67828},
+        {24, "100", findAllNeverAppearedQuintuple3from5AnyOrder42_tripleg, 382263},
+    };
+    WorkFolder folder;
+    folder.write(kMiniLottoFile, FileBytes(std::string(LOTTO_DATA_DIR) + "/mini-lotto.txt"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        RunProgram(Then(ScreenOf(MiniLottoScreen).reach, {Type(54, c.draws), Click(25), Click(c.id)}));
+        const std::vector<std::string> drawn = Lines(TextOf(hPole1));
+        const CombinationList sets = c.search(DrawLineList(drawn.begin(), drawn.end()));
+        EXPECT_EQ(sets.size(), c.sets);
+        std::string expected;
+        for (const std::vector<Number>& set : sets)
+            expected += (expected.empty() ? "" : "\r\n") + Join(std::vector<int>(set.begin(), set.end()), ", ");
+        EXPECT_TRUE(SameText(TextOf(hPole2), expected));
     }
 }
 
@@ -229,25 +268,24 @@ std::vector<int> NthSet(int range, int k, std::size_t index) {
     return set;
 }
 
-// More sets than a press shows: the sets up to the press's cap, then one line saying so,
+// A list longer than a find-all search's cap: the sets up to the cap, then one line saying so,
 // after the last set (between) or as the last line (after each).
-TEST(SearchCommand, ListCutAtTheRowCapSaysSo) {
-    const std::string notice = "Lista przerwana po " + std::to_string(kPressRowCap) + " zestawach.";
+TEST(SearchCommand, ListCutAtTheSearchsCapSaysSo) {
+    const std::string notice = "Lista przerwana po 2000000 zestawach.";
     for (const Exhaustive& c : kExhaustive) {
         // Over no draws every set passes; "Wyszukaj 5 z 7" shows only its first 699 characters.
-        if (c.shape == Shape::oneSet || c.id == 10 || Binomial(c.range, c.k) <= kPressRowCap) continue;
+        if (c.shape == Shape::oneSet || c.id == 10 || Binomial(c.range, c.k) <= kFindAllRowCap) continue;
         SCOPED_TRACE("command " + std::to_string(c.id));
         RunProgram(PressOn(*c.game, "", {Click(c.id)}));
         const std::string text = TextOf(hPole2);
-        const std::vector<std::string> lines = Lines(text);
-        ASSERT_GT(lines.size(), 2u);
-        EXPECT_EQ(lines.front(), Join(NthSet(c.range, c.k, 0), c.separator));
+        const std::string first = Join(NthSet(c.range, c.k, 0), c.separator) + "\r\n";
+        const std::string last = Join(NthSet(c.range, c.k, kFindAllRowCap - 1), c.separator);
         const bool between = c.shape == Shape::between;
-        EXPECT_EQ(lines[lines.size() - (between ? 2 : 3)], Join(NthSet(c.range, c.k, kPressRowCap - 1), c.separator));
-        EXPECT_EQ(lines[lines.size() - (between ? 1 : 2)], notice);
-        if (!between) {
-            EXPECT_EQ(lines.back(), "");
-        }
+        const std::string end = between ? "\r\n" + last + "\r\n" + notice : "\r\n" + last + "\r\n" + notice + "\r\n";
+        ASSERT_GT(text.size(), first.size() + end.size());
+        EXPECT_EQ(text.compare(0, first.size(), first), 0);
+        EXPECT_EQ(text.substr(text.size() - end.size()), end);
+        EXPECT_EQ(static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')), kFindAllRowCap + (between ? 0 : 1));
     }
 }
 
@@ -426,7 +464,7 @@ TEST(SetFormat, PrintsEverySetAsSprintfDoes) {
 }
 
 const char kFieldFullText[] =
-    "Wyniki nie zmieszczą się już w polu „Najdłużej oczekiwane zestawy”, które mieści najwyżej 4000000 znaków, "
+    "Wyniki nie zmieszczą się już w polu „Najdłużej oczekiwane zestawy”, które mieści najwyżej 268435456 znaków, "
     "więc nie zostały dopisane. Zapisz pole przyciskiem „Zapisz znalezione”, opróżnij je przyciskiem „Wyczyść” i "
     "wyszukaj ponownie.";
 
@@ -456,25 +494,22 @@ TEST(SearchCommand, ABlockPastTheFieldsBoundIsRefused) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const std::string old(c.oldLength, '7');
-        RunProgram(PressOn(kMultiMulti, "", {SetField(&hPole2, old), Click(1)}));
-        EXPECT_EQ(TextOf(hPole2), c.appended ? old + (old.empty() ? "" : "\r\n") + "1, 2" : old);
+        RunProgram(PressOn(kMultiMulti, "", {SetFieldTo(&hPole2, old), Click(1)}));
+        EXPECT_TRUE(SameText(TextOf(hPole2), c.appended ? old + (old.empty() ? "" : "\r\n") + "1, 2" : old));
         ExpectRefusals(c.appended ? 0 : 1);
         ExpectButtonsAfter(kMultiMulti, 1, true);
     }
 }
 
-// Capped presses one after another append their blocks until the next would pass the bound;
-// every press from then on is refused, and the field keeps the blocks it had.
+// Presses one after another append their blocks until the next would pass the bound; every
+// press from then on is refused, and the field keeps the blocks it had. The field starts with
+// room for exactly two blocks of Mini Lotto "Wyszukaj 2 z 3" over no draws.
 TEST(SearchCommand, RepeatedPressesStopAtTheBoundKeepingTheField) {
-    RunProgram(PressOn(kMultiMulti, "", {Click(9)}));
-    const std::string block = TextOf(hPole2);
-    std::string expected = block;
-    while (expected.size() + 2 + block.size() <= kResultsFieldBound) expected += "\r\n" + block;
-    const std::size_t fitting = (expected.size() + 2) / (block.size() + 2);
-    std::vector<UserStep> steps = PressOn(kMultiMulti, "", {});
-    steps.insert(steps.end(), fitting + 2, Click(9));
-    RunProgram(steps);
-    EXPECT_EQ(TextOf(hPole2), expected);
+    RunProgram(PressOn(kMiniLotto, "", {Click(22)}));
+    const std::string block = "\r\n" + TextOf(hPole2);
+    const std::string old(kResultsFieldBound - 2 * block.size(), '7');
+    RunProgram(PressOn(kMiniLotto, "", {SetFieldTo(&hPole2, old), Click(22), Click(22), Click(22), Click(22)}));
+    EXPECT_TRUE(SameText(TextOf(hPole2), old + block + block));
     ExpectRefusals(2);
 }
 
