@@ -4,7 +4,6 @@
 
 #include "download.h"
 
-#include <cctype>
 #include <chrono>
 #include <cstddef>
 #include <cstring>
@@ -161,26 +160,25 @@ HRESULT STDMETHODCALLTYPE GetPriority(IBindStatusCallback*, LONG* priority) {
 }
 HRESULT STDMETHODCALLTYPE OnLowResource(IBindStatusCallback*, DWORD) { return S_OK; }
 
-const char kHttps[] = "https://";
-
-bool IsHttps(LPCWSTR address) {
-    if (!address) return false;
+// Whether the address begins with "https://", in any case of letters.
+template <class Char>
+bool StartsWithHttps(const Char* address) {
+    const char kHttps[] = "https://";
     for (std::size_t i = 0; kHttps[i]; ++i) {
-        if (static_cast<wchar_t>(std::towlower(static_cast<wint_t>(address[i]))) != static_cast<wchar_t>(kHttps[i]))
-            return false;
+        Char c = address[i];
+        if (c >= 'A' && c <= 'Z') c = static_cast<Char>(c - 'A' + 'a');
+        if (c != static_cast<Char>(kHttps[i])) return false;
     }
     return true;
 }
+
+bool IsHttps(LPCWSTR address) { return address && StartsWithHttps(address); }
 
 // An address that the platform wrote as WCHARs or as 8-bit text into a zeroed buffer: as a WCHAR
 // its ASCII first letter leaves the second byte 0.
 bool HoldsHttps(const WCHAR* buffer) {
     const char* narrow = reinterpret_cast<const char*>(buffer);
-    if (narrow[1] == '\0') return IsHttps(buffer);
-    for (std::size_t i = 0; kHttps[i]; ++i) {
-        if (std::tolower(static_cast<unsigned char>(narrow[i])) != kHttps[i]) return false;
-    }
-    return true;
+    return narrow[1] == '\0' ? StartsWithHttps(buffer) : StartsWithHttps(narrow);
 }
 
 // The address of the request that the platform is sending, where its binding tells it: Wine

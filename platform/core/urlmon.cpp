@@ -222,7 +222,6 @@ int takeRequest(void* data, char*, char*, int, int) {
     char* url = nullptr;
     curl_easy_getinfo(transfer.curl, CURLINFO_EFFECTIVE_URL, &url);
     transfer.url = widened(url ? url : "");
-    transfer.received = 0;
     transfer.aborted = !report(transfer, BINDSTATUS_SENDINGREQUEST, L"");
     return transfer.aborted ? CURL_PREREQFUNC_ABORT : CURL_PREREQFUNC_OK;
 }

@@ -59,12 +59,12 @@ std::vector<UserStep> On(ScreenId screen, std::initializer_list<UserStep> more) 
     return Then(ScreenOf(screen).reach, more);
 }
 
-void ExpectOneFailure(const std::string& text) {
+void ExpectOneFailure(const std::string& text, const std::string& caption = "Error") {
     const auto& boxes = win32_test::messageBoxes();
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].owner, win32_test::mainWindow());
     EXPECT_EQ(boxes[0].text, text);
-    EXPECT_EQ(boxes[0].caption, "Error");
+    EXPECT_EQ(boxes[0].caption, caption);
     EXPECT_EQ(boxes[0].flags, static_cast<UINT>(MB_ICONEXCLAMATION));
 }
 
@@ -337,11 +337,6 @@ TEST(ResultsFile, AFileLargerThanTheFieldIsRefused) {
             continue;
         }
         EXPECT_EQ(Results(), "dawne");
-        const auto& boxes = win32_test::messageBoxes();
-        ASSERT_EQ(boxes.size(), 1u);
-        EXPECT_EQ(boxes[0].owner, win32_test::mainWindow());
-        EXPECT_EQ(boxes[0].text, kFileTooLargeText);
-        EXPECT_EQ(boxes[0].caption, "Błąd");
-        EXPECT_EQ(boxes[0].flags, static_cast<UINT>(MB_ICONEXCLAMATION));
+        ExpectOneFailure(kFileTooLargeText, "Błąd");
     }
 }
