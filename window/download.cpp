@@ -252,11 +252,13 @@ IBindStatusCallbackVtbl kBindingFunctions = {
 IHttpNegotiateVtbl kNegotiateFunctions = {NegotiateQuery, NegotiateAddRef, NegotiateRelease,
                                           BeginningTransaction, OnResponse};
 
+// Exactly the game's count of distinct numbers: the Lotto history, served or kept under the Mini
+// Lotto name, has as many lines of six numbers within 1-42 as the Mini Lotto history has draws.
 bool ReadsAsDraw(const std::string& line, const DrawShape& draw) {
     const std::size_t start = DrawnNumbersStart(line);
     if (start == std::string::npos) return false;
     const NumberSet numbers = parseLine(line.substr(start));
-    return numbers.size() >= draw.numbers && *numbers.begin() >= 1 && *numbers.rbegin() <= draw.range;
+    return numbers.size() == draw.numbers && *numbers.begin() >= 1 && *numbers.rbegin() <= draw.range;
 }
 
 // The draws of a history file, its lines read as "Wczytaj" reads them; a file that is not there

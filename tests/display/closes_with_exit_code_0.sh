@@ -10,7 +10,7 @@ title="Program wyszukujący liczb które najdłużej nie wypadły."
 program_pid=$!
 pids+=($program_pid)
 line=$(wait_for_window "$title")
-[ -n "$line" ] || { echo "no window titled \"$title\""; cat "$work/program.log"; exit 1; }
+[ -n "$line" ] || { echo "no window titled \"$title\""; exit 1; }
 "$close_window" "$(awk '{print $1}' <<<"$line")"
 for _ in $(seq 100); do
   kill -0 "$program_pid" 2>/dev/null || break

@@ -36,4 +36,4 @@ for _ in $(seq 20); do
   [ "$result" = "1, 19" ] && break
 done
 echo "results field: \"$result\""
-[ "$result" = "1, 19" ] || { echo "expected \"1, 19\""; cat "$work/program.log"; exit 1; }
+[ "$result" = "1, 19" ] || { echo "expected \"1, 19\""; exit 1; }

@@ -12,7 +12,6 @@ line=$(wait_for_window "$title")
 if [ -z "$line" ]; then
   echo "no window titled \"$title\""
   xwininfo -root -tree
-  cat "$work/program.log"
   exit 1
 fi
 echo "$line"

@@ -2,16 +2,26 @@
 # Sourced; exits 77 (skipped) when the program or the X tools are missing.
 program="$1"
 [ -n "$program" ] || { echo "no program target built: skipped"; exit 77; }
-for tool in Xvfb xwininfo; do
+for tool in Xvfb xdpyinfo xwininfo; do
   command -v "$tool" >/dev/null || { echo "$tool missing (run scripts/setup.sh): skipped"; exit 77; }
 done
 
 work=$(mktemp -d)
 pids=()
+# A failed check says why: with what Xvfb and the program wrote.
 cleanup() {
+  local code=$?
+  if [ "$code" -ne 0 ] && [ "$code" -ne 77 ]; then
+    for log in xvfb program; do
+      [ -f "$work/$log.log" ] || continue
+      echo "--- $log.log"
+      cat "$work/$log.log"
+    done
+  fi
   for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
   wait 2>/dev/null || true
   rm -rf "$work"
+  exit "$code"
 }
 trap cleanup EXIT
 
@@ -23,8 +33,15 @@ start_xvfb() {
     [ -s "$work/display" ] && break
     sleep 0.1
   done
-  [ -s "$work/display" ] || { echo "Xvfb did not start"; cat "$work/xvfb.log"; exit 1; }
+  [ -s "$work/display" ] || { echo "Xvfb did not start"; exit 1; }
   export DISPLAY=":$(head -n1 "$work/display")" NO_AT_BRIDGE=1 GSETTINGS_BACKEND=memory
+  # Its number written is no promise that it takes clients yet.
+  for _ in $(seq 100); do
+    xdpyinfo >/dev/null 2>&1 && return 0
+    sleep 0.1
+  done
+  echo "Xvfb on $DISPLAY does not answer"
+  exit 1
 }
 
 # Waits until a window with the given title (UTF-8) is on the screen; prints its xwininfo line.
@@ -48,6 +65,6 @@ start_program_window() {
     [ -n "$window" ] && break
     sleep 0.1
   done
-  [ -n "$window" ] || { echo "the program's window did not show"; cat "$work/program.log"; exit 1; }
+  [ -n "$window" ] || { echo "the program's window did not show"; exit 1; }
   sleep 1  # let the first paint finish
 }

@@ -69,6 +69,8 @@ std::string NumberedDraws(const HistoryFile& file, int n, const std::string& end
     return lines;
 }
 
+std::string RealHistory(const char* name) { return FileBytes(std::string(LOTTO_DATA_DIR) + "/" + name); }
+
 // The layer trusts the given authority (the system's store for "") and takes the download
 // server's connections to 127.0.0.1:port; a connection not set up within two seconds fails, a
 // stalled transfer after one, whatever the program asks for.
@@ -194,6 +196,8 @@ void ReadOnlyHere(const HistoryFile& file) { chmod(file.onDisk, 0444); }
 void MoreDrawsHere(const HistoryFile& file) { WriteBytes(file.onDisk, NumberedDraws(file, kNewDraws + 1, "\r\n", "\r\n")); }
 void MoreOldMacDrawsHere(const HistoryFile& file) { WriteBytes(file.onDisk, NumberedDraws(file, kNewDraws + 1, "\r", "")); }
 void AsManyDrawsHere(const HistoryFile& file) { WriteBytes(file.onDisk, NumberedDraws(file, kNewDraws, "\n", "\n")); }
+// Another game's history, whose draws of six numbers within 1-42 outnumber the served ones.
+void LottoHistoryHere(const HistoryFile& file) { WriteBytes(file.onDisk, RealHistory("lotto.txt")); }
 // Lines that read as no draw of the game: too few numbers, one out of its range, no date.
 void ManyLinesFewDrawsHere(const HistoryFile& file) {
     std::string lines = NumberedDraws(file, kNewDraws - 1, "\r\n", "\r\n");
@@ -261,6 +265,7 @@ TEST_F(Download, EachFileIsReplacedOnlyByItsCompleteDownload) {
          {true, true, true}, true},
         {"Mini Lotto's history here has more lines, but fewer draws", 2, "", ManyLinesFewDrawsHere,
          {true, true, true}, true},
+        {"Mini Lotto's history here is the Lotto history", 2, "", LottoHistoryHere, {true, true, true}, true},
         {"Mini Lotto's history missing here", 2, "", MissingHere, {true, true, true}, true},
         {"Mini Lotto's history empty here", 2, "", EmptyHere, {true, true, true}, true},
     };
@@ -300,24 +305,34 @@ TEST_F(Download, EveryRequestAsksForTheNewestFile) {
               "//MiniLotto.txt pragma=no-cache cache-control=no-cache\n");
 }
 
-// Every line of the three real histories reads as a draw of its game: each replaces a file here
-// of as many draws as it has lines.
-TEST_F(Download, EveryLineOfTheRealHistoriesIsADraw) {
+// Each real history served under each game's name, three names at a time: it is taken under its
+// own name, and every line of it reads as a draw, for it replaces a file here of as many draws as
+// it has lines; under another game's name it is refused, that file kept byte for byte.
+TEST_F(Download, ARealHistoryIsTakenOnlyUnderItsOwnName) {
     const char* const real[] = {"multi-multi.txt", "lotto.txt", "mini-lotto.txt"};
+    std::string bytes[3], here[3];
     for (int i = 0; i < 3; ++i) {
-        const std::string bytes = FileBytes(std::string(LOTTO_DATA_DIR) + "/" + real[i]);
-        WriteBytes(*served / kHistoryFiles[i].served, bytes);
-        std::vector<std::string> lines;
-        for (std::size_t start = 0; start < bytes.size();) {
-            std::size_t end = std::min(bytes.find('\n', start), bytes.size());
-            lines.push_back(bytes.substr(start, end - start));
-            start = end + 1;
-        }
-        work.write(kHistoryFiles[i].onDisk, NumberedDraws(kHistoryFiles[i], static_cast<int>(lines.size()), "\r\n", ""));
+        bytes[i] = RealHistory(real[i]);
+        const int lines = static_cast<int>(std::count(bytes[i].begin(), bytes[i].end(), '\n') +
+                                           (bytes[i].back() != '\n'));
+        here[i] = NumberedDraws(kHistoryFiles[i], lines, "\r\n", "\r\n");
     }
-    Refresh(server.port, *pki / "ca.pem");
-    ExpectOneBox(true);
-    ExpectHistory({true, true, true}, {});
+    for (int shift = 0; shift < 3; ++shift) {
+        Restore();
+        std::vector<std::string> before;
+        std::string what;
+        for (int name = 0; name < 3; ++name) {
+            const int game = (name + shift) % 3;
+            what += std::string(real[game]) + " served as " + kHistoryFiles[name].served + "; ";
+            WriteBytes(*served / kHistoryFiles[name].served, bytes[game]);
+            work.write(kHistoryFiles[name].onDisk, here[name]);
+            before.push_back(Describe(kHistoryFiles[name].onDisk));
+        }
+        SCOPED_TRACE(what);
+        Refresh(server.port, *pki / "ca.pem");
+        ExpectOneBox(shift == 0);
+        ExpectHistory({shift == 0, shift == 0, shift == 0}, before);
+    }
 }
 
 // Every file call of the download is made to fail in turn (the temporary name, the reading of

@@ -12,14 +12,14 @@ headers and a few bytes, then nothing for 600 s; "stall 20": for 20 s), "html" (
 of twice as many lines as the file), "endless" (the file's lines again and again in a chunked
 body without end; "endless 70": for 70 MB, then its last chunk), "trickle" (a chunked body of
 the file's bytes, one every 0.1 s), "redirect" (301 to https on this server, path
-/redirected/NAME), "redirect-http" (301 to the same path over plain http, on HTTP_PORT) or
-"loop" (301 to the request's own address). A request under /redirected/ is served whole,
-whatever NAME.how says. A file
-FOLDER/connection.how is taken by the next connection, and removed: "silent" (or "silent 20")
-holds it for 600 s (or 20 s) without even the TLS handshake; "certificate NAME" shows it
-NAME.pem with NAME.key, from CERT's folder, instead of CERT. While a file FOLDER/down.how
-exists the server is down, its port closed: it makes FOLDER/down.ack once it has stopped
-listening and removes it once it listens again. Every raw request path is appended to
+/redirected/NAME), "redirect-http" (301 to the same path over plain http, on HTTP_PORT),
+"loop" (301 to the request's own address) or "as OTHER" (the file OTHER of FOLDER, whole). A
+request under /redirected/ is served whole, whatever NAME.how says. A file FOLDER/connection.how
+is taken by the next connection, and removed: "silent" (or "silent 20") holds it for 600 s (or
+20 s) without even the TLS handshake; "certificate NAME" shows it NAME.pem with NAME.key, from
+CERT's folder, instead of CERT. While a file FOLDER/down.how exists the server is down, its
+port closed: it makes FOLDER/down.ack once it has stopped listening and removes it once it
+listens again. Every raw request path is appended to
 FOLDER/requests.log, and with the request's Pragma and Cache-Control headers to
 FOLDER/headers.log. Listens on PORT, and for plain http on HTTP_PORT, or on free ports when none
 are given (the Wine check gives 443 and 80 in a network namespace of its own); plain http
@@ -57,6 +57,8 @@ class Handler(http.server.BaseHTTPRequestHandler):
         how, amount = read_how(name + ".how")
         if raw_path.startswith("/redirected/"):
             how, amount = "", None
+        if how == "as":
+            name, how, amount = os.path.join(folder, os.path.basename(amount)), "", None
         if how in REDIRECTS:
             self.send_redirect(REDIRECTS[how](self, raw_path))
             return
@@ -160,12 +162,14 @@ def web_page(lines):
 
 
 def read_how(path):
-    """The mode in the file and its number, or ("", None) when there is none."""
+    """The mode in the file and its number or name, or ("", None) when there is none."""
     try:
         words = open(path).read().split()
     except FileNotFoundError:
         return "", None
-    return (words[0] if words else ""), (int(words[1]) if len(words) > 1 else None)
+    if len(words) < 2:
+        return (words[0] if words else ""), None
+    return words[0], int(words[1]) if words[1].isdigit() else words[1]
 
 
 class Server(http.server.ThreadingHTTPServer):

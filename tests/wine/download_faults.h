@@ -14,11 +14,18 @@
 
 namespace scenario {
 
-inline const char* const kServedFiles[] = {"Multi.txt", "Lotto.txt", "MiniLotto.txt"};
+// Each with one more draw of its game, added on the server before each download, so that a
+// download that arrives whole shows as a changed file.
+struct ServedFile {
+    const char* name;
+    const char* newDraw;
+};
 
-// One more draw on the server before each download, so that a download that arrives whole shows
-// as a changed file.
-inline const char kNewDraw[] = "0. 01.01.2030 1,2,3,4,5,6";
+inline const ServedFile kServedFiles[] = {
+    {"Multi.txt", "0. 01.01.2030 1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,20"},
+    {"Lotto.txt", "0. 01.01.2030 1,2,3,4,5,6"},
+    {"MiniLotto.txt", "0. 01.01.2030 1,2,3,4,5"},
+};
 
 inline bool ReadAll(const std::string& path, std::string& bytes) {
     FILE* file = std::fopen(path.c_str(), "rb");
@@ -62,18 +69,18 @@ struct ServerFiles {
 inline void ClearFaults(const ServerFiles& server) {
     std::remove((server.folder + "down.how").c_str());
     std::remove((server.folder + "connection.how").c_str());
-    for (const char* name : kServedFiles) std::remove((server.folder + name + ".how").c_str());
+    for (const ServedFile& file : kServedFiles) std::remove((server.folder + file.name + ".how").c_str());
 }
 
 // One more draw in every served file, then the fault: "" (none), "NAME MODE..." for the .how
 // file of a served file or of the next connection ("connection"), or "server down", once the
 // server has closed its port.
 inline bool PrepareDownload(const ServerFiles& server, const std::string& fault) {
-    for (const char* name : kServedFiles) {
+    for (const ServedFile& file : kServedFiles) {
         std::string bytes;
-        if (!ReadAll(server.folder + name, bytes)) return false;
+        if (!ReadAll(server.folder + file.name, bytes)) return false;
         if (!bytes.empty() && bytes.back() != '\n') bytes += '\n';
-        if (!WriteAll(server.folder + name, bytes + kNewDraw)) return false;
+        if (!WriteAll(server.folder + file.name, bytes + file.newDraw)) return false;
     }
     ClearFaults(server);
     if (fault.empty()) return true;

@@ -100,7 +100,7 @@ driver_args=()
 [ "$picture" = --picture ] && driver_args=(--picture)
 if ! (cd "$work/wine" && "${wine_env[@]}" "$wine" "$driver" "${driver_args[@]}") >"$work/wine.txt" 2>"$work/driver.log"; then
   echo "the driver failed:"
-  tail -n 20 "$work/wine.txt" "$work/driver.log" "$work/program.log"
+  tail -n 20 "$work/wine.txt" "$work/driver.log"
   exit 1
 fi
 

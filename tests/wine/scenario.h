@@ -98,6 +98,7 @@ inline const Step kSteps[] = {
     {Action::Download, 0, "Lotto.txt redirect"},       // moved to another https address: all three arrive
     {Action::Download, 0, "Lotto.txt redirect-http"},  // moved to plain http
     {Action::Download, 0, "MiniLotto.txt html"},       // a web page, longer than the history
+    {Action::Download, 0, "MiniLotto.txt as Lotto.txt"},  // the Lotto history under the Mini Lotto name
     {Action::Download, 0, "Multi.txt endless 70"},     // a body past 64 MB, which Wine takes whole: without an end it never ends there
     {Action::MakeReadOnly, 0, "Mini Lotto wyniki losowań.txt"},
     {Action::Download, 0, ""},                  // only the read-only file is kept
