@@ -19,14 +19,14 @@ start_xvfb
 start_program_window
 
 # Clicks at a place of the window: its GTK window is the menu bar over the client area.
-click() { xdotool mousemove --window "$window" "$1" "$2" click 1; sleep 0.7; }
+click() { x_client xdotool mousemove --window "$window" "$1" "$2" click 1; sleep 0.7; }
 menu_bar=20
 
-import -window "$window" "$out/start.png"
+x_client import -window "$window" "$out/start.png"
 click 15 10                             # menu "Plik"
 click 105 32                            # "Przygotuj wyszukiwanie"
 click $((1030 + 75)) $((menu_bar + 120 + 20))  # button "Multi Multi"
-import -window "$window" "$out/multi-multi.png"
+x_client import -window "$window" "$out/multi-multi.png"
 echo "saved $out/start.png and $out/multi-multi.png"
 # The Multi Multi screen after the road of one search, with its result.
 SHOT_DIR="$out" bash tests/display/road_of_one_search.sh "$program"

@@ -9,9 +9,9 @@ title="Program wyszukujący liczb które najdłużej nie wypadły."
 (cd "$work" && exec "$program") >"$work/program.log" 2>&1 &
 program_pid=$!
 pids+=($program_pid)
-line=$(wait_for_window "$title")
+wait_for_window "$title"
 [ -n "$line" ] || { echo "no window titled \"$title\""; exit 1; }
-"$close_window" "$(awk '{print $1}' <<<"$line")"
+x_client "$close_window" "$(awk '{print $1}' <<<"$line")"
 for _ in $(seq 100); do
   kill -0 "$program_pid" 2>/dev/null || break
   sleep 0.1

@@ -13,24 +13,24 @@ start_program_window
 menu_bar=20
 # Clicks at the centre of a control given by its client rectangle.
 click_control() {  # x y width height
-  xdotool mousemove --window "$window" $(($1 + $3 / 2)) $(($2 + $4 / 2 + menu_bar)) click 1
+  x_client xdotool mousemove --window "$window" $(($1 + $3 / 2)) $(($2 + $4 / 2 + menu_bar)) click 1
   sleep 0.5
 }
-xdotool mousemove --window "$window" 15 10 click 1; sleep 0.5   # menu "Plik"
-xdotool mousemove --window "$window" 105 32 click 1; sleep 0.5  # "Przygotuj wyszukiwanie"
+x_client xdotool mousemove --window "$window" 15 10 click 1; sleep 0.5   # menu "Plik"
+x_client xdotool mousemove --window "$window" 105 32 click 1; sleep 0.5  # "Przygotuj wyszukiwanie"
 click_control 1030 120 150 40   # "Multi Multi"
 click_control 1030 60 150 40    # the count field
-xdotool type --delay 50 "100"
+x_client xdotool type --delay 50 "100"
 click_control 1030 580 150 40   # "Wczytaj"
 click_control 1030 120 150 40   # "Wyszukaj 2"
 sleep 0.5
-[ -n "${SHOT_DIR:-}" ] && import -window "$window" "$SHOT_DIR/multi-multi-results.png"
+[ -n "${SHOT_DIR:-}" ] && x_client import -window "$window" "$SHOT_DIR/multi-multi-results.png"
 
 # The search may still be running on a loaded machine: ask again until the text is there.
 result=""
 for _ in $(seq 20); do
   click_control 760 40 250 630  # the results field
-  xdotool key ctrl+a ctrl+c
+  x_client xdotool key ctrl+a ctrl+c
   sleep 0.5
   result=$(timeout 5 xclip -o -selection clipboard || true)
   [ "$result" = "1, 19" ] && break

@@ -8,10 +8,10 @@ start_xvfb
 title="Program wyszukujący liczb które najdłużej nie wypadły."
 (cd "$work" && exec "$program") >"$work/program.log" 2>&1 &
 pids+=($!)
-line=$(wait_for_window "$title")
+wait_for_window "$title"
 if [ -z "$line" ]; then
   echo "no window titled \"$title\""
-  xwininfo -root -tree
+  cat "$work/windows"
   exit 1
 fi
 echo "$line"

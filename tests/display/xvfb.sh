@@ -25,9 +25,26 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# Xvfb picks a free display itself and writes its number to the descriptor.
+# Runs an X client with a bound: a display that takes the connection and never answers fails the
+# check within seconds instead of hanging it. Any other exit code is the client's own. Call it
+# outside $(...), where its exit would end only the subshell. Its report goes to the check's own
+# stderr (descriptor 9), whatever the call's redirections.
+exec 9>&2
+x_client() {
+  local code=0
+  timeout -k 1 5 "$@" || code=$?
+  if [ "$code" -eq 124 ] || [ "$code" -eq 137 ]; then
+    echo "$1 had no answer from the display $DISPLAY within 5 s" >&9
+    exit 1
+  fi
+  return "$code"
+}
+
+# Xvfb picks a free display itself and writes its number to the descriptor. It must not reset
+# when its last client leaves: the readiness probe below is such a client, and a client that
+# connects during the reset is hung up on.
 start_xvfb() {
-  Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+  Xvfb -displayfd 3 -noreset -screen 0 1920x1080x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
   pids+=($!)
   for _ in $(seq 100); do
     [ -s "$work/display" ] && break
@@ -37,22 +54,24 @@ start_xvfb() {
   export DISPLAY=":$(head -n1 "$work/display")" NO_AT_BRIDGE=1 GSETTINGS_BACKEND=memory
   # Its number written is no promise that it takes clients yet.
   for _ in $(seq 100); do
-    xdpyinfo >/dev/null 2>&1 && return 0
+    x_client xdpyinfo >/dev/null 2>&1 && return 0
     sleep 0.1
   done
   echo "Xvfb on $DISPLAY does not answer"
   exit 1
 }
 
-# Waits until a window with the given title (UTF-8) is on the screen; prints its xwininfo line.
+# Waits until a window with the given title (UTF-8) is on the screen; sets line to its xwininfo
+# line, empty if it did not show.
 wait_for_window() {
-  local title="$1" line=""
+  local title="$1"
+  line=""
   for _ in $(seq 100); do
-    line=$(xwininfo -root -tree | grep -F "\"$title\"" || true)
+    x_client xwininfo -root -tree >"$work/windows" || true
+    line=$(grep -F "\"$title\"" "$work/windows" || true)
     [ -n "$line" ] && break
     sleep 0.1
   done
-  echo "$line"
 }
 
 # Starts the program in the working folder and waits for its window; sets window to its X id.
@@ -61,7 +80,8 @@ start_program_window() {
   pids+=($!)
   window=""
   for _ in $(seq 100); do
-    window=$(xdotool search --name "Program wyszukujący" 2>/dev/null | head -n1 || true)
+    x_client xdotool search --name "Program wyszukujący" >"$work/found" 2>/dev/null || true
+    window=$(head -n1 "$work/found")
     [ -n "$window" ] && break
     sleep 0.1
   done
