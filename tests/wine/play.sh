@@ -15,6 +15,9 @@ source "$repo/tests/display/xvfb.sh" "$exe"
 source "$repo/tests/wine/wine.sh"
 
 ip link set lo up
+# Its display takes a socket file of its own: in this network namespace every display number
+# looks free, so Xvfb would take :0 and replace, then remove, the file of the machine's :0.
+mount -t tmpfs -o mode=1777 tmpfs /tmp/.X11-unix
 
 # A test authority and the server's certificate for localhost, trusted through a copy of the
 # system's store (its bundle file and its hashed folder) mounted over the original.
@@ -98,17 +101,23 @@ program_pid=$!
 pids+=("$program_pid")
 driver_args=()
 [ "$picture" = --picture ] && driver_args=(--picture)
-if ! (cd "$work/wine" && "${wine_env[@]}" "$wine" "$driver" "${driver_args[@]}") >"$work/wine.txt" 2>"$work/driver.log"; then
+# Its steps have limits of their own, but a call into a hung program or display has none.
+driver_code=0
+(cd "$work/wine" && exec timeout -k 5 900 "${wine_env[@]}" "$wine" "$driver" "${driver_args[@]}") \
+  >"$work/wine.txt" 2>"$work/driver.log" || driver_code=$?
+if [ "$driver_code" -ne 0 ]; then
+  [ "$driver_code" -eq 124 ] && echo "the driver did not finish within 15 minutes"
   echo "the driver failed:"
   tail -n 20 "$work/wine.txt" "$work/driver.log"
   exit 1
 fi
 
 if [ "$picture" = --picture ]; then
-  window=$(xdotool search --name "Program wyszukujący" | head -n1)
+  x_client xdotool search --name "Program wyszukujący" >"$work/found"
+  window=$(head -n1 "$work/found")
   mkdir -p "$repo/docs/screenshots"
   # Eight flat colours, not dithered, keep the file small and the text sharp.
-  import -window "$window" +dither -colors 8 "$repo/docs/screenshots/wine-multi-multi.png"
+  x_client import -window "$window" +dither -colors 8 "$repo/docs/screenshots/wine-multi-multi.png"
   echo "saved docs/screenshots/wine-multi-multi.png"
   exit 0
 fi
