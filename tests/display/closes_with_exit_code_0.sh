@@ -5,13 +5,12 @@ close_window="$2"
 source "$(dirname "$0")/xvfb.sh"
 start_xvfb
 
-title="Program wyszukujący liczb które najdłużej nie wypadły."
 (cd "$work" && exec "$program") >"$work/program.log" 2>&1 &
 program_pid=$!
 pids+=($program_pid)
-wait_for_window "$title"
+wait_for_window
 [ -n "$line" ] || { echo "no window titled \"$title\""; exit 1; }
-x_client "$close_window" "$(awk '{print $1}' <<<"$line")"
+x_client "$close_window" "$window"
 for _ in $(seq 100); do
   kill -0 "$program_pid" 2>/dev/null || break
   sleep 0.1

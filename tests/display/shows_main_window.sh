@@ -5,10 +5,9 @@ set -euo pipefail
 source "$(dirname "$0")/xvfb.sh"
 start_xvfb
 
-title="Program wyszukujący liczb które najdłużej nie wypadły."
 (cd "$work" && exec "$program") >"$work/program.log" 2>&1 &
 pids+=($!)
-wait_for_window "$title"
+wait_for_window
 if [ -z "$line" ]; then
   echo "no window titled \"$title\""
   cat "$work/windows"

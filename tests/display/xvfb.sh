@@ -61,30 +61,26 @@ start_xvfb() {
   exit 1
 }
 
-# Waits until a window with the given title (UTF-8) is on the screen; sets line to its xwininfo
-# line, empty if it did not show.
+# The program's main window.
+title="Program wyszukujący liczb które najdłużej nie wypadły."
+# Waits until that window is on the screen; sets line to its xwininfo line and window to its X
+# id, both empty if it did not show.
 wait_for_window() {
-  local title="$1"
-  line=""
+  line="" window=""
   for _ in $(seq 100); do
     x_client xwininfo -root -tree >"$work/windows" || true
     line=$(grep -F "\"$title\"" "$work/windows" || true)
     [ -n "$line" ] && break
     sleep 0.1
   done
+  read -r window _ <<<"$line" || true
 }
 
-# Starts the program in the working folder and waits for its window; sets window to its X id.
+# Starts the program in the working folder and waits for its window.
 start_program_window() {
   (cd "$work" && exec "$program") >"$work/program.log" 2>&1 &
   pids+=($!)
-  window=""
-  for _ in $(seq 100); do
-    x_client xdotool search --name "Program wyszukujący" >"$work/found" 2>/dev/null || true
-    window=$(head -n1 "$work/found")
-    [ -n "$window" ] && break
-    sleep 0.1
-  done
+  wait_for_window
   [ -n "$window" ] || { echo "the program's window did not show"; exit 1; }
   sleep 1  # let the first paint finish
 }

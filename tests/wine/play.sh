@@ -113,8 +113,7 @@ if [ "$driver_code" -ne 0 ]; then
 fi
 
 if [ "$picture" = --picture ]; then
-  x_client xdotool search --name "Program wyszukujący" >"$work/found"
-  window=$(head -n1 "$work/found")
+  wait_for_window
   mkdir -p "$repo/docs/screenshots"
   # Eight flat colours, not dithered, keep the file small and the text sharp.
   x_client import -window "$window" +dither -colors 8 "$repo/docs/screenshots/wine-multi-multi.png"
